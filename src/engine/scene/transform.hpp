@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/base/matrix.hpp"
+#include "engine/base/type.hpp"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+
+/// What `Component::OnTransformChanged` hears.
+struct TransformChange {
+    enum Channel : unsigned { Position = 1, Rotation = 2, Scale = 4, Parent = 8, Pose = Position | Rotation | Scale };
+
+    /// The one that was written: the component's own, or an ancestor's.
+    const Transform& source;
+    unsigned channels;
+};
+
+/// Where a scene object is. Every object has exactly one, for its whole life. Unless a name says "local" it is in
+/// world space. x is right and y is up; angles are in degrees.
+class Transform final : public Object {
+public:
+    static void Describe(Type<Transform>& type);
+
+    SceneObject& GetObject() const { return object; }
+    std::string Path() const override;
+
+    Transform* Parent() const;
+    void SetParent(Transform* parent, bool keepWorldPose = true);
+
+    Vector3 LocalPosition() const { return localPosition; }
+    Quaternion LocalRotation() const { return localRotation; }
+    Vector3 LocalScale() const { return localScale; }
+    Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
+    void SetLocalPosition(Vector3 position);
+    void SetLocalRotation(Quaternion rotation);
+    void SetLocalScale(Vector3 scale);
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+
+    Vector3 Position() const { return LocalToWorld().Translation(); }
+    Quaternion Rotation() const;
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    /// Exact unless a turned object has an unevenly scaled ancestor.
+    Vector3 WorldScale() const;
+    void SetPosition(Vector3 position);
+    void SetRotation(Quaternion rotation);
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    /// Moves it without `OnTransformChanged`, for whoever shows a pose that is simulated elsewhere.
+    void ShowPose(Vector3 position, Quaternion rotation);
+
+    Vector3 Right() const { return TransformDirection(Vector3::Right); }
+    Vector3 Up() const { return TransformDirection(Vector3::Up); }
+    Vector3 Forward() const { return TransformDirection(Vector3::Forward); }
+
+    const Matrix4x4& LocalToWorld() const {
+        if (stale) Recompute();
+        return localToWorld;
+    }
+    Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
+
+    /// Points and vectors take the scale; directions take only the rotation.
+    Vector3 TransformPoint(Vector3 point) const { return LocalToWorld().MultiplyPoint(point); }
+    Vector3 TransformVector(Vector3 vector) const { return LocalToWorld().MultiplyVector(vector); }
+    Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
+    /// An axis of scale 0 gives 0.
+    Vector3 InverseTransformPoint(Vector3 point) const;
+    Vector3 InverseTransformDirection(Vector3 direction) const { return Rotation().Inverse() * direction; }
+
+private:
+    friend class SceneObject;
+    friend class Lifecycle;
+
+    explicit Transform(SceneObject& object) : object(object) {}
+
+    /// From world space to the parent's.
+    Vector3 ToLocal(Vector3 position) const;
+    Quaternion ToLocal(Quaternion rotation) const;
+    void ShowPose(Vector3 position, Quaternion rotation, Vector3 scale);
+    void Recompute() const;
+    void MarkStale();
+    void Written(unsigned channels);
+    void Announce(const TransformChange& change);
+
+    SceneObject& object;
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale = Vector3::One;
+
+    /// When this is set, so is that of every descendant.
+    mutable bool stale = true;
+    mutable Quaternion worldRotation;
+    mutable Vector3 worldScale;
+    mutable Matrix4x4 localToWorld;
+};
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+#include "engine/engine.hpp"
+
+int main() {
+    engine::Runtime runtime;
+    runtime.LoadFirstScene();
+}
