@@ -1,0 +1,42 @@
+#include "util/components/time_cycles.hpp"
+
+#include <cmath>
+#include <utility>
+
+#include "util/errors/exeption_helper.hpp"
+#include "util/maths/mathf_util.hpp"
+
+namespace kelbot {
+
+DeltaTimeCycle::DeltaTimeCycle(float interval, bool allowSkipFrame)
+    : interval(interval), allowSkipFrame(allowSkipFrame) {
+    if (!allowSkipFrame && interval <= 0) ExeptionHelper::ArgumentOutOfRange("interval");
+}
+
+int DeltaTimeCycle::GetCycleCount(float deltaTime) {
+    time += deltaTime;
+    if (time <= interval) return 0;
+    if (allowSkipFrame) {
+        time = 0;
+        return 1;
+    }
+    int count = 0;
+    for (; time > interval; time -= interval) ++count;
+    return count;
+}
+
+float DeltaTimer::CalcDeltaTime(float time) { return time - std::exchange(lastTime, time); }
+
+void TimeCycle::Reset(float time) {
+    startTime = time;
+    cycles = 0;
+}
+
+int TimeCycle::GetCycleCount(float time) {
+    const float passed = time - startTime;
+    if (!(passed > interval * static_cast<float>(cycles))) return 0;
+    const int begun = MathfUtil::SaturateToInt(std::ceil(passed / interval));
+    return MathfUtil::SaturateToInt(static_cast<double>(begun) - std::exchange(cycles, begun));
+}
+
+}  // namespace kelbot
