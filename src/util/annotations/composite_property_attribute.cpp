@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "util/prelude.hpp"
+
 namespace kelbot {
 
 CompositePropertyAttributeBaseWithGUID::CompositePropertyAttributeBaseWithGUID(int order, Phase phases)
@@ -10,12 +12,11 @@ CompositePropertyAttributeBaseWithGUID::CompositePropertyAttributeBaseWithGUID(i
 }
 
 void CompositePropertyAttributeBaseWithGUID::ResolveGUID() {
-    // Not the game's generator: annotating a field must not change how a seeded run plays.
-    std::random_device source;
-    guid = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
-    for (char& place : guid) {
-        if (place == 'x') place = "0123456789abcdef"[source() % 16];
-    }
+    // The generator is put back, because annotating a field must not change how a seeded run plays.
+    const Random::State kept = Random::GetState();
+    Random::Seed(std::random_device()());
+    guid = Random::Guid();
+    Random::SetState(kept);
 }
 
 }  // namespace kelbot

@@ -1,10 +1,7 @@
 #include "util/components/time_cycles.hpp"
 
-#include <cmath>
-#include <utility>
-
 #include "util/errors/exeption_helper.hpp"
-#include "util/maths/mathf_util.hpp"
+#include "util/prelude.hpp"
 
 namespace kelbot {
 
@@ -35,8 +32,8 @@ void TimeCycle::Reset(float time) {
 int TimeCycle::GetCycleCount(float time) {
     const float passed = time - startTime;
     if (!(passed > interval * static_cast<float>(cycles))) return 0;
-    const int begun = MathfUtil::SaturateToInt(std::ceil(passed / interval));
-    return MathfUtil::SaturateToInt(static_cast<double>(begun) - std::exchange(cycles, begun));
+    const int begun = Math::CeilToInt(passed / interval);
+    return static_cast<int>(std::int64_t{begun} - std::exchange(cycles, begun));
 }
 
 }  // namespace kelbot

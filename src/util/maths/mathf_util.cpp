@@ -1,23 +1,17 @@
 #include "util/maths/mathf_util.hpp"
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
+#include "util/prelude.hpp"
 
 namespace kelbot::MathfUtil {
 
 float roundToGrid(float value, float gridSize, float offset) {
-    return offset + gridSize * std::nearbyint((value - offset) / gridSize);
+    return offset + gridSize * Math::Round((value - offset) / gridSize);
 }
 
 int roundToGrid(int value, int gridSize, int offset) {
-    const auto distance = static_cast<float>(static_cast<double>(value) - offset);
-    const int cell = SaturateToInt(std::nearbyint(distance / static_cast<float>(gridSize)));
-    return SaturateToInt(offset + static_cast<double>(gridSize) * cell);
-}
-
-int SaturateToInt(double value) {
-    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
+    const auto distance = static_cast<float>(std::int64_t{value} - offset);
+    const std::int64_t cell = Math::RoundToInt(distance / static_cast<float>(gridSize));
+    return static_cast<int>(offset + gridSize * cell);
 }
 
 }  // namespace kelbot::MathfUtil

@@ -17,7 +17,4 @@ constexpr int SignNoZero(float value, bool zeroIsPlus) {
     return zeroIsPlus ? 1 : -1;
 }
 
-/// Truncates like a cast, but is defined for every input: NaN gives 0, and what does not fit gives the nearest int.
-int SaturateToInt(double value);
-
 }  // namespace kelbot::MathfUtil

@@ -59,7 +59,7 @@ int NaturalComparer::CompareUntyped(const std::any& x, const std::any& y) const 
     try {
         return Compare(std::any_cast<const std::string&>(x), std::any_cast<const std::string&>(y));
     } catch (const std::bad_any_cast& failure) {
-        throw engine::ArgumentError(failure.what());
+        throw engine::ArgumentError("x, y", failure.what());
     }
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "util/prelude.hpp"
+
+namespace kelbot {
+
+/// Raises `onTimeout` once its time is up, and again every frame until a listener ends or restarts the object.
+class Lifetime : public Component {
+public:
+    using TimeoutEvent = Event<>;
+
+    static void Describe(Type<Lifetime>& type);
+
+    /// Starts the clock; until then it counts from the start of the run.
+    void Initialize() { _startLifetime = Time::Now(); }
+    void CalcTimeRemain() { timeRemain = timeLength - (Time::Now() - _startLifetime); }
+    /// As last calculated.
+    float GetTimeRemain() const { return timeRemain; }
+    void ConsumeTimeRemain(float time) { _startLifetime -= time; }
+    void OnTimeout() { onTimeout(); }
+
+    float timeLength = Math::Infinity;
+    float timeRemain = 0;
+    TimeoutEvent onTimeout;
+
+private:
+    void OnFrame() override;
+
+    float _startLifetime = 0;
+};
+
+}  // namespace kelbot
