@@ -11,7 +11,7 @@ public:
     /// Never null: when none is known it takes the first in the scenes, and failing that makes a blank one.
     static T* Instance() {
         if (!*_instance) *_instance = FindComponent<T>();
-        if (!*_instance) *_instance = &SceneObject::Create(TypeOf<T>().name).AddComponent<T>();
+        if (!*_instance) *_instance = &SceneObject::Create(TypeOf<T>().name).template AddComponent<T>();
         return *_instance;
     }
 

@@ -1,13 +1,12 @@
 #include "util/components/time_cycles.hpp"
 
-#include "util/errors/exeption_helper.hpp"
 #include "util/prelude.hpp"
 
 namespace kelbot {
 
 DeltaTimeCycle::DeltaTimeCycle(float interval, bool allowSkipFrame)
     : interval(interval), allowSkipFrame(allowSkipFrame) {
-    if (!allowSkipFrame && interval <= 0) ExeptionHelper::ArgumentOutOfRange("interval");
+    if (!allowSkipFrame && interval <= 0) throw ArgumentError("interval", "Value must be positive");
 }
 
 int DeltaTimeCycle::GetCycleCount(float deltaTime) {
