@@ -1,0 +1,131 @@
+#include "engine/render/atlas.hpp"
+
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/render/texture.hpp"
+
+namespace engine {
+namespace {
+
+/// Pages are packed in blocks that are one pixel on the smallest level, so that neighbours never mix on any level.
+constexpr int kBlock = 1 << (Atlas::kLevels - 1);
+constexpr int kPageBlocks = Atlas::kPageSize / kBlock;
+constexpr int kLargestSharedSide = 1024;
+constexpr int kLargestSharedArea = 512 * 512;
+/// A surface drawn this recently is kept whatever the budget says.
+constexpr int kFramesOfGrace = 60;
+
+int BlocksWithMargins(int pixels) { return (pixels + kBlock - 1) / kBlock + 2; }
+
+bool CanShare(const Texture& texture) {
+    return !texture.Repeats() && std::max(texture.Width(), texture.Height()) <= kLargestSharedSide &&
+           texture.Width() * texture.Height() <= kLargestSharedArea;
+}
+
+}  // namespace
+
+struct Atlas::Packer {
+    Packer() { stbrp_init_target(&context, kPageBlocks, kPageBlocks, nodes, kPageBlocks); }
+
+    bool Pack(stbrp_rect& blocks) { return stbrp_pack_rects(&context, &blocks, 1) != 0; }
+
+    stbrp_context context{};
+    stbrp_node nodes[kPageBlocks]{};
+};
+
+Atlas::Atlas(std::size_t budgetInBytes) : budget(budgetInBytes) {}
+
+Atlas::~Atlas() = default;
+
+void Atlas::BeginFrame() {
+    ++frame;
+    while (bytesInUse > budget && ReleaseStalest()) {
+    }
+}
+
+const Atlas::Place& Atlas::Locate(const Texture& texture, bool alone) {
+    alone = alone || !CanShare(texture);
+    const std::uint64_t key = texture.Serial() * 2 + alone;
+    auto found = places.find(key);
+    if (found == places.end()) found = places.emplace(key, Add(texture, alone)).first;
+    surfaces[found->second.surface].lastUsed = frame;
+    return found->second;
+}
+
+std::vector<Atlas::Change> Atlas::TakeChanges() { return std::exchange(changes, {}); }
+
+Atlas::Place Atlas::Add(const Texture& texture, bool alone) {
+    Bitmap bitmap = texture.Pixels();
+    bitmap.Premultiply();
+    const PixelRect visible = bitmap.VisibleArea();
+    const float width = bitmap.width, height = bitmap.height;
+
+    Place place;
+    if (alone) {
+        place.surface = CreateSurface(bitmap.width, bitmap.height, texture.Repeats());
+        Write(place.surface, 0, 0, std::move(bitmap));
+    } else {
+        place = AddToPage(bitmap);
+    }
+    // Filtering spreads a pixel by up to a block.
+    place.visibleLeft = (visible.x - kBlock) / width;
+    place.visibleBottom = (visible.y - kBlock) / height;
+    place.visibleRight = (visible.x + visible.width + kBlock) / width;
+    place.visibleTop = (visible.y + visible.height + kBlock) / height;
+    return place;
+}
+
+Atlas::Place Atlas::AddToPage(const Bitmap& bitmap) {
+    stbrp_rect blocks{};
+    blocks.w = BlocksWithMargins(bitmap.width);
+    blocks.h = BlocksWithMargins(bitmap.height);
+    const auto withRoom = std::ranges::find_if(
+        surfaces, [&](Surface& surface) { return surface.packer && surface.packer->Pack(blocks); });
+    int page = static_cast<int>(withRoom - surfaces.begin());
+    if (withRoom == surfaces.end()) {
+        page = CreateSurface(kPageSize, kPageSize, false);
+        surfaces[page].packer = std::make_unique<Packer>();
+        surfaces[page].packer->Pack(blocks);
+    }
+    const int x = blocks.x * kBlock, y = blocks.y * kBlock;
+    Write(page, x, y, bitmap.Extruded(kBlock, blocks.w * kBlock, blocks.h * kBlock));
+    constexpr float pixel = 1.0f / kPageSize;
+    return {page, (x + kBlock) * pixel, (y + kBlock) * pixel, bitmap.width * pixel, bitmap.height * pixel};
+}
+
+int Atlas::CreateSurface(int width, int height, bool repeats) {
+    const int index = static_cast<int>(std::ranges::find(surfaces, 0u, &Surface::bytes) - surfaces.begin());
+    if (index == std::ssize(surfaces)) surfaces.emplace_back();
+    const std::size_t fullSize = sizeof(Pixel) * width * height;
+    surfaces[index].bytes = fullSize + fullSize / 3;
+    bytesInUse += surfaces[index].bytes;
+    changes.push_back({Change::Kind::Create, index, {0, 0, width, height}, repeats});
+    return index;
+}
+
+void Atlas::Write(int surface, int x, int y, Bitmap bitmap) {
+    Change change{Change::Kind::Write, surface, {x, y, bitmap.width, bitmap.height}};
+    change.levels[0] = std::move(bitmap);
+    for (int level = 1; level < kLevels; ++level) change.levels[level] = change.levels[level - 1].Halved();
+    changes.push_back(std::move(change));
+}
+
+bool Atlas::ReleaseStalest() {
+    Surface* stalest = nullptr;
+    for (Surface& surface : surfaces) {
+        if (surface.bytes > 0 && (!stalest || surface.lastUsed < stalest->lastUsed)) stalest = &surface;
+    }
+    if (!stalest || frame - stalest->lastUsed <= kFramesOfGrace) return false;
+
+    const int index = static_cast<int>(stalest - surfaces.data());
+    bytesInUse -= stalest->bytes;
+    *stalest = {};
+    std::erase_if(places, [&](const auto& entry) { return entry.second.surface == index; });
+    changes.push_back({Change::Kind::Release, index});
+    return true;
+}
+
+}  // namespace engine

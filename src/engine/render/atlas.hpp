@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/bitmap.hpp"
+
+namespace engine {
+
+class Texture;
+
+/// Decides where each texture lives on the graphics device.
+///
+/// A texture is decoded when it is first drawn and its pixels are kept only on the device. Small ones share pages, so
+/// that they batch; large and repeating ones get a surface to themselves. Above the memory budget the surfaces unused
+/// for longest are given up, and what was on them is decoded again if it is wanted again.
+class Atlas {
+public:
+    static constexpr int kLevels = 3;  ///< Full, half and quarter size.
+    static constexpr int kPageSize = 2048;
+    static constexpr std::size_t kDefaultBudget = 128 << 20;
+
+    /// Texture coordinate (u, v) is (left + u * width, bottom + v * height) on the surface.
+    struct Place {
+        int surface = 0;
+        float left = 0, bottom = 0, width = 1, height = 1;
+        /// Outside these texture coordinates there is nothing to see.
+        float visibleLeft = 0, visibleBottom = 0, visibleRight = 1, visibleTop = 1;
+    };
+
+    /// Something the device must do, in order, before it draws.
+    struct Change {
+        enum class Kind { Create, Write, Release };
+
+        Kind kind = Kind::Create;
+        int surface = 0;
+        PixelRect area{};
+        bool repeats = false;
+        std::array<Bitmap, kLevels> levels{};  ///< Premultiplied.
+    };
+
+    explicit Atlas(std::size_t budgetInBytes = kDefaultBudget);
+    ~Atlas();
+
+    void BeginFrame();
+    /// `alone` asks for a surface that holds nothing else.
+    const Place& Locate(const Texture& texture, bool alone);
+    /// Hands over the changes made since the last call.
+    std::vector<Change> TakeChanges();
+    std::size_t BytesInUse() const { return bytesInUse; }
+
+private:
+    struct Packer;
+    struct Surface {
+        std::size_t bytes = 0;  ///< 0 marks a free slot.
+        std::int64_t lastUsed = 0;
+        std::unique_ptr<Packer> packer;  ///< Only pages have one.
+    };
+
+    Place Add(const Texture& texture, bool alone);
+    Place AddToPage(const Bitmap& bitmap);
+    int CreateSurface(int width, int height, bool repeats);
+    void Write(int surface, int x, int y, Bitmap bitmap);
+    bool ReleaseStalest();
+
+    std::size_t budget;
+    std::size_t bytesInUse = 0;
+    std::int64_t frame = 0;
+    std::vector<Surface> surfaces;
+    std::unordered_map<std::uint64_t, Place> places;
+    std::vector<Change> changes;
+};
+
+}  // namespace engine

@@ -1,0 +1,246 @@
+#include "engine/render/draw_list.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/material.hpp"
+#include "engine/render/texture.hpp"
+
+namespace engine {
+namespace {
+
+constexpr Rect kWholeTexture{0, 0, 1, 1};
+
+/// Also turns NaN into 0.
+float Saturated(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
+
+std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(share * 255 + 0.5f); }
+
+/// One axis of a quad: it runs from `from` to `to` and shows the texture from `uvFrom` to `uvTo`.
+struct QuadAxis {
+    float from, to, uvFrom, uvTo;
+
+    /// Keeps what lies between two texture coordinates. False when nothing does.
+    bool Crop(float low, float high) {
+        if (uvFrom == uvTo) return true;
+        const float keptFrom = std::clamp(uvFrom, low, high), keptTo = std::clamp(uvTo, low, high);
+        const float unitsPerUv = (to - from) / (uvTo - uvFrom);
+        from += (keptFrom - uvFrom) * unitsPerUv;
+        to += (keptTo - uvTo) * unitsPerUv;
+        uvFrom = keptFrom;
+        uvTo = keptTo;
+        return uvFrom != uvTo;
+    }
+};
+
+}  // namespace
+
+void DrawList::Reset(int screenWidth, int screenHeight) {
+    width = screenWidth;
+    height = screenHeight;
+    vertices.clear();
+    indices.clear();
+    commands.clear();
+    values.clear();
+    masks.clear();
+    styles.assign(1, DrawStyle{});
+    clips.assign(1, PixelRect{0, 0, width, height});
+    transform = {};
+    paint = {};
+    lastTexture = 0;
+    atlas.BeginFrame();
+}
+
+void DrawList::Clear(const Color& color) {
+    commands.push_back({.kind = DrawCommand::Kind::Clear, .clip = clips.back(), .color = color});
+}
+
+void DrawList::SetMaterial(const Material* material, const MaterialProperties* overrides) {
+    if (overrides && overrides->IsEmpty()) overrides = nullptr;
+    if (material == paint.material && !overrides && !paint.overridden) return;
+
+    paint = {.material = material, .overridden = overrides != nullptr};
+    lastTexture = 0;
+    if (material) {
+        paint.additive = material->blend == Blend::Additive;
+        paint.alone = material->movesUvs;
+        if (material->HasProperty(kTintProperty)) paint.tint = material->GetColor(kTintProperty);
+    }
+    if (overrides && overrides->HasProperty(kTintProperty)) paint.tint = overrides->GetColor(kTintProperty);
+    if (!material || !material->shader) return;
+
+    // The first value of a name wins, so the overrides go first.
+    const std::size_t firstValue = values.size();
+    if (overrides) AddValues(*overrides);
+    AddValues(*material);
+    paint.style = static_cast<int>(styles.size());
+    styles.push_back({material->shader.Get(), firstValue, values.size() - firstValue});
+}
+
+void DrawList::AddValues(const MaterialProperties& properties) {
+    for (const auto& [name, number] : properties.Numbers()) values.push_back({name, number, std::nullopt});
+    for (const auto& [name, texture] : properties.Textures()) {
+        if (texture) values.push_back({name, {}, atlas.Locate(*texture, true).surface});
+    }
+}
+
+void DrawList::AddQuad(const Texture* texture, const Rect& area, const Color& color) {
+    AddQuad(texture, area, kWholeTexture, color);
+}
+
+void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color) {
+    const Pixel tint = Tint(color);
+    if ((tint == Pixel{} && !IsWritingMask()) || !IsInView(area)) return;
+
+    const Atlas::Place& place = Locate(texture);
+    QuadAxis across{area.x, area.x + area.width, uv.x, uv.x + uv.width};
+    QuadAxis up{area.y, area.y + area.height, uv.y, uv.y + uv.height};
+    // Filling pixels is the dearest part of a frame, so a picture's empty margins are not drawn.
+    const bool marginsAreEmpty = !paint.alone && !IsWritingMask() && !(texture && texture->Repeats());
+    if (marginsAreEmpty &&
+        !(across.Crop(place.visibleLeft, place.visibleRight) && up.Crop(place.visibleBottom, place.visibleTop))) {
+        return;
+    }
+    AppendQuad(place, {across.from, up.from}, {across.to, up.to}, {across.uvFrom, up.uvFrom}, {across.uvTo, up.uvTo},
+               tint);
+    bool& shrinks = commands.back().shrinks;
+    shrinks = shrinks || paint.alone || (texture && Shrinks(*texture, area, uv));
+}
+
+void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> corners,
+                            std::span<const std::uint32_t> triangles) {
+    if (triangles.empty()) return;
+    const Atlas::Place& place = Locate(texture);
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (const Vertex& corner : corners) AppendVertex(place, corner.position, corner.uv, Tint(corner.color));
+    DrawCommand& command = CommandFor(place.surface);
+    command.indexCount += static_cast<int>(triangles.size());
+    command.shrinks = true;
+    for (const std::uint32_t index : triangles) indices.push_back(first + index);
+}
+
+bool DrawList::IsInView(const Rect& area) const {
+    const Rect box = transform.Bounds(area);
+    const PixelRect& clip = clips.back();
+    return box.x < clip.x + clip.width && box.x + box.width > clip.x && box.y < clip.y + clip.height &&
+           box.y + box.height > clip.y;
+}
+
+Rect DrawList::View() const {
+    const PixelRect& clip = clips.back();
+    return transform.Inverse().Bounds(Rect(clip.x, clip.y, clip.width, clip.height));
+}
+
+void DrawList::PushClip(const Rect& area) {
+    const Rect box = transform.Bounds(area);
+    const PixelRect outer = clips.back();
+    const auto within = [](float value, int start, int length) {
+        return start + static_cast<int>(std::lround(Saturated((value - start) / length) * length));
+    };
+    const int left = within(box.x, outer.x, outer.width), bottom = within(box.y, outer.y, outer.height);
+    clips.push_back({left, bottom, within(box.x + box.width, outer.x, outer.width) - left,
+                     within(box.y + box.height, outer.y, outer.height) - bottom});
+}
+
+void DrawList::PopClip() {
+    if (clips.size() > 1) clips.pop_back();
+}
+
+void DrawList::BeginMask() { masks.push_back({.firstCommand = commands.size()}); }
+
+void DrawList::SetMaskCutoff(float cutoff) { masks.back().cutoff = cutoff; }
+
+void DrawList::UseMask(MaskSide side) {
+    masks.back().endCommand = commands.size();
+    masks.back().side = side;
+}
+
+void DrawList::EndMask() {
+    const Mask mask = masks.back();
+    masks.pop_back();
+    // The same shapes again undo what they raised.
+    for (std::size_t i = mask.firstCommand; i < mask.endCommand; ++i) {
+        DrawCommand undo = commands[i];
+        undo.kind = DrawCommand::Kind::LowerMask;
+        ++undo.maskLevel;
+        commands.push_back(undo);
+    }
+}
+
+void DrawList::BeginCapture() { commands.push_back({.kind = DrawCommand::Kind::BeginCapture, .clip = clips.front()}); }
+
+void DrawList::EndCapture(const Material* material) {
+    commands.push_back({.kind = DrawCommand::Kind::EndCapture, .clip = clips.front()});
+    SetTransform({});
+    SetMaterial(material);
+    AppendQuad({.surface = DrawCommand::kCapturedPicture}, {0, 0}, Vector2(width, height), {0, 0}, {1, 1},
+               Tint(Color::White));
+}
+
+int DrawList::DrawCalls() const {
+    return static_cast<int>(
+        std::ranges::count_if(commands, [](const DrawCommand& command) { return command.indexCount > 0; }));
+}
+
+const Atlas::Place& DrawList::Locate(const Texture* texture) {
+    if (!texture) texture = &Texture::White();
+    if (texture->Serial() != lastTexture) {
+        lastPlace = atlas.Locate(*texture, paint.alone);
+        lastTexture = texture->Serial();
+    }
+    return lastPlace;
+}
+
+Pixel DrawList::Tint(const Color& color) const {
+    const float alpha = Saturated(color.a * paint.tint.a);
+    // With premultiplied colours, light that hides nothing is simply a colour with no alpha.
+    return {ToByte(Saturated(color.r * paint.tint.r) * alpha), ToByte(Saturated(color.g * paint.tint.g) * alpha),
+            ToByte(Saturated(color.b * paint.tint.b) * alpha), ToByte(paint.additive ? 0 : alpha)};
+}
+
+void DrawList::AppendVertex(const Atlas::Place& place, Vector2 position, Vector2 uv, Pixel tint) {
+    const Vector2 onScreen = transform(position);
+    vertices.push_back(
+        {onScreen.x, onScreen.y, place.left + uv.x * place.width, place.bottom + uv.y * place.height, tint});
+}
+
+void DrawList::AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo,
+                          Pixel tint) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    AppendVertex(place, from, uvFrom, tint);
+    AppendVertex(place, {to.x, from.y}, {uvTo.x, uvFrom.y}, tint);
+    AppendVertex(place, to, uvTo, tint);
+    AppendVertex(place, {from.x, to.y}, {uvFrom.x, uvTo.y}, tint);
+    CommandFor(place.surface).indexCount += 6;
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+bool DrawList::Shrinks(const Texture& texture, const Rect& area, const Rect& uv) const {
+    return std::abs(uv.width) * texture.Width() > 2 * (transform.right * area.width).Length() ||
+           std::abs(uv.height) * texture.Height() > 2 * (transform.up * area.height).Length();
+}
+
+bool DrawList::IsWritingMask() const { return !masks.empty() && !masks.back().side; }
+
+DrawCommand& DrawList::CommandFor(int surface) {
+    DrawCommand wanted{.clip = clips.back(), .surface = surface, .style = paint.style};
+    if (!masks.empty()) {
+        wanted.maskLevel = static_cast<int>(std::ranges::count(masks, MaskSide::Inside, &Mask::side));
+        if (IsWritingMask()) {
+            wanted.kind = DrawCommand::Kind::RaiseMask;
+            wanted.cutoff = masks.back().cutoff;
+        }
+    }
+    const bool opensMask = IsWritingMask() && masks.back().firstCommand == commands.size();
+    if (!commands.empty() && !opensMask) {
+        DrawCommand& last = commands.back();
+        if (last.kind == wanted.kind && last.surface == surface && last.style == wanted.style &&
+            last.clip == wanted.clip && last.maskLevel == wanted.maskLevel && last.cutoff == wanted.cutoff) {
+            return last;
+        }
+    }
+    wanted.firstIndex = static_cast<int>(indices.size());
+    return commands.emplace_back(wanted);
+}
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/color.hpp"
+#include "engine/render/affine.hpp"
+#include "engine/render/atlas.hpp"
+
+namespace engine {
+
+class Material;
+class MaterialProperties;
+class Shader;
+class Texture;
+
+/// A corner of a triangle. Texture coordinates run from (0, 0) at the texture's bottom left to (1, 1).
+struct Vertex {
+    Vector2 position{};
+    Vector2 uv{};
+    Color color = Color::White;
+};
+
+/// A vertex as the device gets it: screen pixels, atlas coordinates and a premultiplied tint.
+struct ScreenVertex {
+    float x, y, u, v;
+    Pixel tint;
+};
+
+/// A material's property as it was when it was used: a number, or the surface of a texture.
+struct DrawValue {
+    std::string_view name;
+    Vector4 number;
+    std::optional<int> surface;
+};
+
+/// A shader (null for plain drawing) and where its values lie in the list.
+struct DrawStyle {
+    const Shader* shader = nullptr;
+    std::size_t firstValue = 0;
+    std::size_t valueCount = 0;
+};
+
+struct DrawCommand {
+    enum class Kind { Triangles, RaiseMask, LowerMask, Clear, BeginCapture, EndCapture };
+    static constexpr int kCapturedPicture = -1;
+    static constexpr int kUnmasked = -1;
+
+    Kind kind = Kind::Triangles;
+    PixelRect clip{};
+    int surface = 0;
+    int style = 0;
+    int maskLevel = kUnmasked;  ///< Only pixels whose stencil has this value are touched.
+    float cutoff = 0;
+    /// Something in it may be shown at less than half its size, and so needs the smaller levels of its surface.
+    bool shrinks = false;
+    int firstIndex = 0;
+    int indexCount = 0;
+    Color color{};  ///< Of a clear.
+};
+
+enum class MaskSide { Inside, Outside };
+
+/// One frame's picture as plain data, in painting order. Neighbouring shapes that share an atlas page and a shader
+/// become one command. It points at materials, so the host must draw it before the game runs on.
+class DrawList {
+public:
+    /// Starts a frame, keeping the memory of the last.
+    void Reset(int screenWidth, int screenHeight);
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+    /// Maps the positions that follow to screen pixels, origin bottom left.
+    void SetTransform(const Affine& toScreen) { transform = toScreen; }
+    const Affine& CurrentTransform() const { return transform; }
+    /// Null draws plainly.
+    void SetMaterial(const Material* material, const MaterialProperties* overrides = nullptr);
+
+    void Clear(const Color& color);
+    /// A null texture is plain white. A negative size mirrors.
+    void AddQuad(const Texture* texture, const Rect& area, const Color& color);
+    void AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color);
+    /// Three indices a triangle, in either winding.
+    void AddTriangles(const Texture* texture, std::span<const Vertex> corners,
+                      std::span<const std::uint32_t> triangles);
+
+    bool IsInView(const Rect& area) const;
+    /// A box round all that can be seen, in the current transform's own space.
+    Rect View() const;
+
+    /// Limits drawing to the screen box round `area`. Clips nest.
+    void PushClip(const Rect& area);
+    void PopClip();
+
+    /// `BeginMask`, the mask's shapes, `UseMask`, what it masks, `EndMask`. Masks nest within an inside.
+    void BeginMask();
+    /// The shapes that follow count where their texture's alpha is at least this. At first 0: geometry alone.
+    void SetMaskCutoff(float cutoff);
+    void UseMask(MaskSide side = MaskSide::Inside);
+    void EndMask();
+
+    /// What is drawn between these two reaches the screen through `material`.
+    void BeginCapture();
+    void EndCapture(const Material* material);
+
+    std::span<const DrawCommand> Commands() const { return commands; }
+    std::span<const ScreenVertex> Vertices() const { return vertices; }
+    std::span<const std::uint32_t> Indices() const { return indices; }
+    std::span<const DrawStyle> Styles() const { return styles; }
+    std::span<const DrawValue> Values(const DrawStyle& style) const {
+        return std::span(values).subspan(style.firstValue, style.valueCount);
+    }
+    Atlas& TextureAtlas() { return atlas; }
+    int DrawCalls() const;
+
+private:
+    /// What the current material comes to.
+    struct Paint {
+        const Material* material = nullptr;
+        bool overridden = false;
+        bool additive = false;
+        bool alone = false;
+        Color tint = Color::White;
+        int style = 0;
+    };
+    struct Mask {
+        std::size_t firstCommand = 0;
+        std::size_t endCommand = 0;
+        float cutoff = 0;
+        std::optional<MaskSide> side{};  ///< Empty while its shapes are being added.
+    };
+
+    void AddValues(const MaterialProperties& properties);
+    const Atlas::Place& Locate(const Texture* texture);
+    Pixel Tint(const Color& color) const;
+    void AppendVertex(const Atlas::Place& place, Vector2 position, Vector2 uv, Pixel tint);
+    void AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo, Pixel tint);
+    bool Shrinks(const Texture& texture, const Rect& area, const Rect& uv) const;
+    bool IsWritingMask() const;
+    DrawCommand& CommandFor(int surface);
+
+    int width = 0;
+    int height = 0;
+    Affine transform;
+    Paint paint;
+    std::vector<PixelRect> clips;
+    std::vector<Mask> masks;
+
+    Atlas atlas;
+    std::uint64_t lastTexture = 0;
+    Atlas::Place lastPlace;
+
+    std::vector<ScreenVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<DrawCommand> commands;
+    std::vector<DrawStyle> styles;
+    std::vector<DrawValue> values;
+};
+
+}  // namespace engine

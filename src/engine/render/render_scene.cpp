@@ -1,0 +1,129 @@
+#include "engine/render/render_scene.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/render/camera.hpp"
+#include "engine/render/debug_lines.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_mask.hpp"
+#include "engine/scene/runtime.hpp"
+
+namespace engine {
+namespace {
+
+std::multimap<int, RenderScene::Overlay>& Overlays() {
+    static std::multimap<int, RenderScene::Overlay> overlays;
+    return overlays;
+}
+
+/// A NaN would leave the keys without an order.
+float Orderable(float value) { return std::isnan(value) ? 0 : value; }
+
+}  // namespace
+
+RenderScene& RenderScene::Current() { return RunState<RenderScene>::Get(); }
+
+bool RenderScene::AddOverlay(int order, Overlay overlay) {
+    Overlays().emplace(order, overlay);
+    return true;
+}
+
+void RenderScene::Add(Renderer& renderer) {
+    renderer.sceneIndex = renderers.size();
+    renderers.push_back(&renderer);
+}
+
+void RenderScene::Remove(Renderer& renderer) {
+    renderers.back()->sceneIndex = renderer.sceneIndex;
+    renderers[renderer.sceneIndex] = renderers.back();
+    renderers.pop_back();
+}
+
+void RenderScene::Draw(DrawList& list) {
+    list.Reset(Screen::Width(), Screen::Height());
+    camerasByDepth = cameras;
+    std::ranges::sort(camerasByDepth, {},
+                      [](const Camera* camera) { return std::pair(Orderable(camera->depth), camera->InstanceId()); });
+    const Camera* first = camerasByDepth.empty() ? nullptr : camerasByDepth.front();
+    if (!first || !first->clear || first->fullScreenMaterial) list.Clear(Color::Black);
+    for (const Camera* camera : camerasByDepth) DrawCamera(list, *camera);
+
+    for (const auto& [order, overlay] : Overlays()) {
+        list.SetTransform({});
+        list.SetMaterial(nullptr);
+        Guarded(nullptr, [&] { overlay(list); });
+    }
+}
+
+void RenderScene::DrawCamera(DrawList& list, const Camera& camera) {
+    if (camera.fullScreenMaterial) list.BeginCapture();
+    if (camera.clear) list.Clear(camera.backgroundColor);
+
+    Gather(list, camera);
+    const SortKey* key = keys.data();
+    std::sort(items.begin(), items.end(), [key](const Item& a, const Item& b) {
+        return std::lexicographical_compare(key + a.firstKey, key + a.endKey, key + b.firstKey, key + b.endKey);
+    });
+    for (const Item& item : items) DrawItem(list, camera, item);
+    if (&camera == Camera::Main()) DebugLines::Draw(list, camera);
+
+    if (camera.fullScreenMaterial) list.EndCapture(camera.fullScreenMaterial.Get());
+}
+
+void RenderScene::Gather(DrawList& list, const Camera& camera) {
+    items.clear();
+    keys.clear();
+    const Affine worldToScreen = camera.WorldToScreen();
+    for (Renderer* renderer : renderers) {
+        const SceneObject& object = renderer->GetObject();
+        if (!camera.cullingMask.Contains(object.Layer())) continue;
+        list.SetTransform(worldToScreen * Affine::Of(object.GetTransform().LocalToWorld()));
+        if (const std::optional<Rect> area = renderer->LocalArea(); area && !list.IsInView(*area)) continue;
+
+        const std::size_t firstKey = keys.size();
+        AddKey(*renderer);
+        for (const SortingGroup* group = GroupAround(&object); group;
+             group = GroupAround(group->GetObject().Parent())) {
+            AddKey(*group);
+        }
+        std::reverse(keys.begin() + firstKey, keys.end());
+        items.push_back({renderer, list.CurrentTransform(), firstKey, keys.size()});
+    }
+}
+
+void RenderScene::AddKey(const Sorted& sorted) {
+    keys.push_back({sorted.sortingLayer.Value(), sorted.sortingOrder, -Orderable(sorted.GetTransform().Position().z),
+                    sorted.InstanceId()});
+}
+
+void RenderScene::DrawItem(DrawList& list, const Camera& camera, const Item& item) const {
+    Renderer& renderer = *item.renderer;
+    const bool isMasked = renderer.maskInteraction != MaskInteraction::None;
+    if (isMasked) DrawMasksOf(list, camera, renderer);
+    list.SetTransform(item.toScreen);
+    list.SetMaterial(renderer.material.Get(), &renderer.properties);
+    Guarded(&renderer, [&] { renderer.Draw(list, camera); });
+    if (isMasked) list.EndMask();
+}
+
+void RenderScene::DrawMasksOf(DrawList& list, const Camera& camera, const Renderer& renderer) const {
+    list.SetMaterial(nullptr);
+    list.BeginMask();
+    for (const SpriteMask* mask : masks) {
+        const SortingGroup* scope = GroupAround(&mask->GetObject());
+        if (!scope || renderer.GetObject().IsWithin(scope->GetObject())) mask->Draw(list, camera);
+    }
+    list.UseMask(renderer.maskInteraction == MaskInteraction::VisibleInsideMask ? MaskSide::Inside : MaskSide::Outside);
+}
+
+const SortingGroup* RenderScene::GroupAround(const SceneObject* object) const {
+    if (groups.empty()) return nullptr;
+    for (; object; object = object->Parent()) {
+        if (const auto found = groups.find(object); found != groups.end()) return found->second;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/affine.hpp"
+
+namespace engine {
+
+class Camera;
+class DrawList;
+class Renderer;
+class SceneObject;
+class Sorted;
+class SortingGroup;
+class SpriteMask;
+
+/// Everything that can be seen in this run, and the order in which it is drawn.
+class RenderScene {
+public:
+    /// Draws over all the cameras. The list comes with no material, and with positions in screen pixels.
+    using Overlay = void (*)(DrawList& list);
+
+    static RenderScene& Current();
+    /// In a source file: `ENGINE_REGISTRATION = RenderScene::AddOverlay(0, &DrawCanvases);`. A higher order draws
+    /// later.
+    static bool AddOverlay(int order, Overlay overlay);
+
+    /// Fills the list with what the screen shows now. It changes nothing that the game can see.
+    void Draw(DrawList& list);
+
+private:
+    friend class Camera;
+    friend class Renderer;
+    friend class SortingGroup;
+    friend class SpriteMask;
+
+    struct SortKey {
+        int layer;
+        int order;
+        float nearness;
+        std::uint32_t age;
+
+        auto operator<=>(const SortKey&) const = default;
+    };
+    /// A renderer in view. Its keys are those of the groups it is in, from the outermost, and then its own.
+    struct Item {
+        Renderer* renderer;
+        Affine toScreen;
+        std::size_t firstKey;
+        std::size_t endKey;
+    };
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+
+    void DrawCamera(DrawList& list, const Camera& camera);
+    void Gather(DrawList& list, const Camera& camera);
+    void AddKey(const Sorted& sorted);
+    void DrawItem(DrawList& list, const Camera& camera, const Item& item) const;
+    void DrawMasksOf(DrawList& list, const Camera& camera, const Renderer& renderer) const;
+    const SortingGroup* GroupAround(const SceneObject* object) const;
+
+    std::vector<Camera*> cameras;
+    std::vector<Renderer*> renderers;
+    std::vector<SpriteMask*> masks;
+    std::unordered_map<const SceneObject*, SortingGroup*> groups;
+
+    std::vector<Camera*> camerasByDepth;
+    std::vector<Item> items;
+    std::vector<SortKey> keys;
+};
+
+}  // namespace engine

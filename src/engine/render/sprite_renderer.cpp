@@ -1,0 +1,26 @@
+#include "engine/render/sprite_renderer.hpp"
+
+#include "engine/render/draw_list.hpp"
+
+namespace engine {
+
+ENGINE_TYPE(SpriteRenderer, Renderer) {
+    type.FIELD(sprite).FIELD(color).FIELD(flipX).FIELD(flipY).FIELD(drawMode).FIELD(size);
+}
+
+std::optional<Rect> SpriteRenderer::LocalArea() const {
+    return flipX || flipY ? Flip().Bounds(UnflippedArea()) : UnflippedArea();
+}
+
+void SpriteRenderer::Draw(DrawList& list, const Camera&) {
+    if (!sprite) return;
+    if (flipX || flipY) list.SetTransform(list.CurrentTransform() * Flip());
+    sprite->Draw(list, UnflippedArea(), color, drawMode, 1 / sprite->PixelsPerUnit());
+}
+
+Rect SpriteRenderer::UnflippedArea() const {
+    if (!sprite) return {};
+    return drawMode == SpriteDrawMode::Simple ? sprite->Area() : sprite->Area(size);
+}
+
+}  // namespace engine

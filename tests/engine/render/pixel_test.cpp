@@ -1,0 +1,353 @@
+#include <cstdlib>
+
+#include "engine/host/offscreen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/font.hpp"
+#include "engine/render/rule_tile.hpp"
+#include "engine/render/sprite_mask.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/tilemap.hpp"
+#include "support/game_test.hpp"
+
+namespace engine {
+namespace {
+
+const Color kRed = Color::Red, kGreen = Color::Green, kBlue = Color::Blue, kWhite = Color::White, kBlack = Color::Black;
+
+/// A sprite one unit wide, of flat cells that are 16 pixels square; the rows go from the bottom.
+Asset<Sprite> Cells(int columns, const std::vector<Color>& cells, SpriteBorder border = {}) {
+    const int width = columns * 16, height = static_cast<int>(cells.size()) / columns * 16;
+    std::vector<Color> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) pixels.push_back(cells[y / 16 * columns + x / 16]);
+    }
+    return MakeAsset<Sprite>(Texture::FromColors("cells", width, height, pixels), Rect(0, 0, width, height),
+                             Vector2(0.5f, 0.5f), width, border);
+}
+
+/// Draws through the real GL path. The camera sees 10 units of height on black. With PEBBLIX_TEST_PICTURES set to a
+/// folder, each test leaves its last picture there.
+class PixelTest : public GameTest {
+protected:
+    static void SetUpTestSuite() { offscreen = new Offscreen; }
+    static void TearDownTestSuite() { delete offscreen; }
+
+    /// Sprite renderers that name no sprite get a white unit square.
+    void Stage(const std::string& objects) {
+        Screen::SetSize(400, 400);
+        Load("- {name: Camera, tag: MainCamera, position: [0, 0, -10], components: [Camera]}\n" + objects);
+        for (SpriteRenderer* renderer : FindComponents<SpriteRenderer>()) {
+            if (!renderer->sprite) renderer->sprite = Cells(1, {kWhite});
+        }
+    }
+
+    void Shoot() { Keep(offscreen->Shot()); }
+
+    void Keep(Bitmap shot) {
+        picture = std::move(shot);
+        if (const char* folder = std::getenv("PEBBLIX_TEST_PICTURES")) {
+            picture.WritePng(
+                Format("{0}/{1}.png", folder, testing::UnitTest::GetInstance()->current_test_info()->name()));
+        }
+    }
+
+    testing::AssertionResult PixelIs(int x, int y, Color wanted) const {
+        const Pixel found = picture.At(x, y);
+        const auto near = [](int channel, float share) { return std::abs(channel - share * 255) <= 3; };
+        if (near(found.r, wanted.r) && near(found.g, wanted.g) && near(found.b, wanted.b)) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << Format("({0}, {1}) is {2} {3} {4}", x, y, found.r, found.g, found.b);
+    }
+
+    testing::AssertionResult Shows(Vector2 inWorld, Color wanted) const {
+        const Vector3 onScreen = Camera::Main()->WorldToScreenPoint(inWorld);
+        return PixelIs(static_cast<int>(onScreen.x), static_cast<int>(onScreen.y), wanted);
+    }
+
+    static inline Offscreen* offscreen = nullptr;
+    Bitmap picture;
+};
+
+TEST_F(PixelTest, DrawsByLayerThenOrderThenDepthThenAsAuthored) {
+    Stage(R"(
+- {position: [-3, 0], components: [SpriteRenderer: {color: "#0f0", sortingLayer: Platforms}]}
+- {position: [-3, 0], components: [SpriteRenderer: {color: "#f00", sortingOrder: 1073741822}]}
+- {position: [-1, 0, 5], components: [SpriteRenderer: {color: "#0f0", sortingOrder: 1073741822}]}
+- {position: [-1, 0], components: [SpriteRenderer: {color: "#f00", sortingOrder: -1073741822}]}
+- {position: [1, 0], components: [SpriteRenderer: {color: "#0f0"}]}
+- {position: [1, 0, 1], components: [SpriteRenderer: {color: "#f00"}]}
+- {position: [3, 0], components: [SpriteRenderer: {color: "#f00"}]}
+- {position: [3, 0], components: [SpriteRenderer: {color: "#0f0"}]}
+- name: Group
+  position: [0, 2]
+  components: [SortingGroup: {sortingOrder: 1}]
+  children: [components: [SpriteRenderer: {color: "#f00", sortingLayer: Foreground}]]
+- {position: [0, 2], components: [SpriteRenderer: {color: "#0f0", sortingOrder: 2}]}
+)");
+    Shoot();
+    for (const Vector2 at : {Vector2(-3, 0), {-1, 0}, {1, 0}, {3, 0}, {0, 2}}) EXPECT_TRUE(Shows(at, kGreen));
+
+    Get<SortingGroup>("Group").SetEnabled(false);
+    Shoot();
+    EXPECT_TRUE(Shows({0, 2}, kRed));
+}
+
+TEST_F(PixelTest, CamerasDrawTheirLayersInOrderOfDepth) {
+    Stage(R"(
+- {name: Over, components: [Camera: {depth: 1, clear: false, cullingMask: [UI]}]}
+- {layer: UI, components: [SpriteRenderer: {color: "#0f0", sortingOrder: -1}]}
+- {scale: [4, 4], components: [SpriteRenderer: {color: "#f00"}]}
+)");
+    Shoot();
+    EXPECT_TRUE(Shows({0, 0}, kGreen));
+    EXPECT_TRUE(Shows({1.5f, 0}, kRed));
+
+    Find("Camera").SetActive(false);
+    Shoot();
+    EXPECT_TRUE(PixelIs(200, 200, kGreen));
+    EXPECT_TRUE(PixelIs(260, 200, kBlack));
+}
+
+TEST_F(PixelTest, TintsBlendsAndMirrors) {
+    Stage(R"(
+- {position: [0, 3], scale: [8, 2], components: [SpriteRenderer: {color: "#00f"}]}
+- {position: [-2, 3], components: [SpriteRenderer: {color: "#ff000080"}]}
+- {position: [0, 3], components: [SpriteRenderer: {color: "#f00", material: Materials/Additive}]}
+- {name: Own, position: [2, 3], components: [SpriteRenderer: {material: Materials/Sprite}]}
+- {name: Plain, position: [-3, 0], components: [SpriteRenderer: {material: Materials/Sprite}]}
+- {name: Flipped, components: [SpriteRenderer: {flipX: true, flipY: true}]}
+- {name: Turned, position: [3, 0], components: [SpriteRenderer]}
+)");
+    for (const char* name : {"Plain", "Flipped", "Turned"}) {
+        Get<SpriteRenderer>(name).sprite = Cells(2, {kRed, kGreen, kBlue, kWhite});
+    }
+    Find("Turned").GetTransform().SetLocalEulerAngles({0, 180, 0});
+    Get<SpriteRenderer>("Own").OwnMaterial().SetColor("_Color", kGreen);
+    Shoot();
+    EXPECT_TRUE(Shows({-2, 3}, {0.5f, 0, 0.5f}));
+    EXPECT_TRUE(Shows({0, 3}, Color::Magenta));
+    EXPECT_TRUE(Shows({2, 3}, kGreen));
+    EXPECT_TRUE(Shows({-3.25f, -0.25f}, kRed));
+    EXPECT_TRUE(Shows({0.25f, 0.25f}, kRed));
+    EXPECT_TRUE(Shows({3.25f, -0.25f}, kRed));
+    EXPECT_EQ(offscreen->List().DrawCalls(), 1);
+}
+
+TEST_F(PixelTest, ClearPixelsLeaveNoFringe) {
+    Stage("- {name: Half, scale: [7.3, 7.3], components: [SpriteRenderer]}");
+    Get<Camera>("Camera").backgroundColor = kWhite;
+    Get<SpriteRenderer>("Half").sprite = Cells(2, {kWhite, {1, 0, 0, 0}});
+    Shoot();
+    for (int x = 0; x < picture.width; ++x) ASSERT_TRUE(PixelIs(x, 200, kWhite));
+}
+
+TEST_F(PixelTest, SlicedAndTiledSpritesKeepTheirBorders) {
+    Stage(R"(
+- {name: Sliced, position: [0, 2], components: [SpriteRenderer: {drawMode: Sliced, size: [8, 1]}]}
+- {name: Tiled, components: [SpriteRenderer: {drawMode: Tiled, size: [8, 1]}]}
+- {name: Endless, position: [0, -2], components: [SpriteRenderer: {drawMode: Tiled, size: [10000, 1]}]}
+)");
+    for (const char* name : {"Sliced", "Tiled", "Endless"}) {
+        Get<SpriteRenderer>(name).sprite = Cells(4, {kRed, kGreen, kBlue, kWhite}, {.left = 16, .right = 16});
+    }
+    Shoot();
+    for (const float y : {2.0f, 0.0f}) {
+        EXPECT_TRUE(Shows({-3.87f, y}, kRed));
+        EXPECT_TRUE(Shows({-3.62f, y}, kGreen));
+        EXPECT_TRUE(Shows({3.87f, y}, kWhite));
+    }
+    EXPECT_TRUE(Shows({-3.37f, 2}, kGreen));
+    EXPECT_TRUE(Shows({-3.37f, 0}, kBlue));
+    EXPECT_TRUE(Shows({-3.12f, 0}, kGreen));
+    EXPECT_TRUE(Shows({0.12f, -2}, kBlue));
+}
+
+TEST_F(PixelTest, ASpriteMaskPassesWhereItsAlphaReachesTheCutoff) {
+    Stage(R"(
+- {name: Mask, scale: [6, 12], components: [SpriteMask]}
+- {position: [0, 1], scale: [9, 1], components: [SpriteRenderer: {color: "#0f0", maskInteraction: VisibleInsideMask}]}
+- {position: [0, -1], scale: [9, 1], components: [SpriteRenderer: {color: "#f00", maskInteraction: VisibleOutsideMask}]}
+- {scale: [9, 0.5], components: [SpriteRenderer]}
+)");
+    SpriteMask& mask = Get<SpriteMask>("Mask");
+    mask.sprite = Cells(3, {kWhite.WithAlpha(0), kWhite.WithAlpha(0.5f), kWhite});
+    for (const auto& [cutoff, firstInside] : {std::pair(-0.1f, -2), {1.0f, 2}, {0.4f, 0}}) {
+        mask.alphaCutoff = cutoff;
+        Shoot();
+        for (const int x : {-4, -2, 0, 2, 4}) {
+            const bool inside = x >= firstInside && x < 4;
+            EXPECT_TRUE(Shows(Vector2(x, 1), inside ? kGreen : kBlack)) << cutoff;
+            EXPECT_TRUE(Shows(Vector2(x, -1), inside ? kBlack : kRed)) << cutoff;
+            EXPECT_TRUE(Shows(Vector2(x, 0), kWhite)) << cutoff;
+        }
+    }
+}
+
+TEST_F(PixelTest, MasksAndClipsNest) {
+    DrawList& list = offscreen->List();
+    const Rect screen(0, 0, 100, 100);
+    list.Reset(100, 100);
+    list.Clear(kBlack);
+    list.BeginMask();
+    const Vertex clockwise[] = {{{0, 0}}, {{0, 100}}, {{100, 0}}};
+    const std::uint32_t triangle[] = {0, 1, 2};
+    list.AddTriangles(nullptr, clockwise, triangle);
+    list.UseMask();
+    list.AddQuad(nullptr, screen, kRed);
+    list.BeginMask();
+    list.AddQuad(nullptr, {0, 0, 100, 20}, Color::Clear);
+    list.UseMask();
+    list.AddQuad(nullptr, screen, kGreen);
+    list.EndMask();
+    list.PushClip({0, 10, 10, 90});
+    list.AddQuad(nullptr, screen, kBlue);
+    list.PopClip();
+    list.EndMask();
+    list.AddQuad(nullptr, {90, 90, 10, 10}, kWhite);
+    offscreen->Draw();
+    Keep(offscreen->Read());
+
+    EXPECT_TRUE(PixelIs(30, 30, kRed));
+    EXPECT_TRUE(PixelIs(5, 5, kGreen));
+    EXPECT_TRUE(PixelIs(98, 15, kBlack));
+    EXPECT_TRUE(PixelIs(5, 15, kBlue));
+    EXPECT_TRUE(PixelIs(8, 98, kBlack));
+    EXPECT_TRUE(PixelIs(95, 95, kWhite));
+}
+
+TEST_F(PixelTest, OneWriteFlashesEverySpriteThatSharesTheCopyAndKeepsTheirShapes) {
+    Stage(R"(
+- {name: A, position: [-3, 0], scale: [2, 2], components: [SpriteRenderer]}
+- {name: B, scale: [2, 2], components: [SpriteRenderer]}
+- {name: Other, position: [3, 0], components: [SpriteRenderer: {color: "#00f", material: Materials/Flash}]}
+)");
+    const Asset<Material> flash = Resources::Require<Material>("Materials/Flash")->Copy();
+    for (const char* name : {"A", "B"}) {
+        Get<SpriteRenderer>(name).sprite = Cells(2, {kBlue, Color::Clear});
+        Get<SpriteRenderer>(name).SetMaterial(flash);
+    }
+    flash->SetFloat("_Alpha", 0.5f);
+    Get<SpriteRenderer>("B").properties.SetColor("_FlashColor", kRed);
+    Shoot();
+    EXPECT_TRUE(Shows({-3.5f, 0}, {0.5f, 0.5f, 1}));
+    EXPECT_TRUE(Shows({-2.9f, 0}, kBlack));
+    EXPECT_TRUE(Shows({-0.5f, 0}, {0.5f, 0, 0.5f}));
+    EXPECT_TRUE(Shows({3, 0}, kBlue));
+}
+
+TEST_F(PixelTest, TheFullScreenPassTintsAndBlursOnlyItsCamera) {
+    Stage(R"(
+- {name: Over, components: [Camera: {depth: 1, clear: false, cullingMask: [UI]}]}
+- {layer: UI, position: [3, 3], components: [SpriteRenderer]}
+- {position: [-2, 2], scale: [4, 4], components: [SpriteRenderer]}
+)");
+    Shoot();
+    const Bitmap plain = picture;
+    const Asset<Material> blur = Resources::Require<Material>("Materials/Blur")->Copy();
+    Get<Camera>("Camera").fullScreenMaterial = blur;
+    Shoot();
+    EXPECT_TRUE(picture.pixels == plain.pixels);
+
+    blur->SetColor("_Color", Color::Gray);
+    blur->SetFloat("_SamplingDistance", 20);
+    Shoot();
+    EXPECT_TRUE(Shows({-2, 2}, Color::Gray));
+    EXPECT_TRUE(Shows({0, 2}, {0.25f, 0.25f, 0.25f}));
+    EXPECT_TRUE(Shows({3, 3}, kWhite));
+}
+
+TEST_F(PixelTest, TheFadeGoesFromNothingToFullCoverThroughItsPattern) {
+    Stage("- {name: Cover, scale: [10, 10], components: [MeshRenderer: {material: Materials/Fade}]}");
+    Material& fade = Get<Renderer>("Cover").OwnMaterial();
+    fade.SetColor("_Color", kWhite);
+    const auto coveredAt = [&](float alpha) {
+        fade.SetFloat("_Alpha", alpha);
+        Shoot();
+        return std::ranges::count_if(picture.pixels, [&](Pixel pixel) { return pixel.r > (alpha < 1 ? 0 : 254); }) /
+               static_cast<double>(picture.pixels.size());
+    };
+    EXPECT_EQ(coveredAt(0), 0);
+    EXPECT_EQ(coveredAt(1), 1);
+    EXPECT_NEAR(coveredAt(0.5f), 0.45, 0.15);
+}
+
+TEST_F(PixelTest, EveryShaderCompilesAndAFaultyOneIsReported) {
+    Stage("- {name: Quad, components: [MeshRenderer]}");
+    Material& material = Get<Renderer>("Quad").OwnMaterial();
+    for (const std::string& path : Resources::List("", ".glsl")) {
+        material.shader = Resources::Require<Shader>(path);
+        Shoot();
+    }
+    ExpectError("the shader Broken does not compile");
+    material.shader = MakeAsset<Shader>("Broken", "vec4 Shade() { return nothing; }");
+    Shoot();
+    EXPECT_TRUE(Shows({0, 0}, kWhite));
+}
+
+TEST_F(PixelTest, TilesMeetWithoutSeamsAtAnySizeAndFollowTheirRules) {
+    Stage("- {name: Map, components: [Tilemap, TilemapRenderer]}");
+    const auto tile = MakeAsset<RuleTile>();
+    tile->sprite = Cells(1, {kGreen});
+    TilingRule& edge = tile->rules.emplace_back();
+    edge.pattern = {"?.? ?#? ???"};
+    edge.sprites = {Cells(2, {kGreen, kGreen, kRed, kRed})};
+    edge.transform = RuleTransform::Rotated;
+    for (int y = -4; y < 4; ++y) {
+        for (int x = -4; x < 4; ++x) Get<Tilemap>("Map").SetTile({x, y}, tile);
+    }
+    Camera& camera = Get<Camera>("Camera");
+    for (const int size : {61, 1013, 333}) {
+        Screen::SetSize(size, size);
+        camera.GetTransform().SetPosition({0.137f, -0.291f, -10});
+        Shoot();
+        const Vector3 low = camera.WorldToScreenPoint({-3.1f, -3.1f}), high = camera.WorldToScreenPoint({3.1f, 3.1f});
+        for (int y = low.y + 1; y < high.y - 1; ++y) {
+            for (int x = low.x + 1; x < high.x - 1; ++x) ASSERT_TRUE(PixelIs(x, y, kGreen)) << size;
+        }
+    }
+    for (const Vector2 at : {Vector2(0.5f, 3.8f), {0.5f, -3.8f}, {3.8f, 0.5f}, {-3.8f, 0.5f}})
+        EXPECT_TRUE(Shows(at, kRed));
+}
+
+TEST_F(PixelTest, DrawsLinesTrailsAndParticles) {
+    Stage(R"(
+- components: [LineRenderer: {positions: [[-4, 3], [0, 3], [3, 4.5]], startWidth: 1, endWidth: 0}]
+- {name: Comet, position: [-4, 0], components: [TrailRenderer: {time: 1, startWidth: 0.5, startColor: "#f00", endColor: "#f00"}]}
+- {position: [0, -3], scale: [0, 0, 0], components: [ParticleSystem: {burst: 1, speed: [0, 0], size: [2, 2], lifetime: [9, 9], color: "#00f"}]}
+)");
+    for (int frame = 0; frame < 120; ++frame) {
+        Find("Comet").GetTransform().SetPosition({frame / 15.0f - 4, 0});
+        Frames(1);
+    }
+    Shoot();
+    EXPECT_TRUE(Shows({-3.5f, 3.4f}, kWhite));
+    EXPECT_TRUE(Shows({-0.5f, 3.4f}, kBlack));
+    EXPECT_TRUE(Shows({2, 0}, kRed));
+    EXPECT_TRUE(Shows({-2, 0}, kBlack));
+    EXPECT_TRUE(Shows({0.6f, -3}, kBlue));
+}
+
+TEST_F(PixelTest, AGlyphStandsOnItsPenInsideItsOutline) {
+    const Font& font = Font::Bold();
+    DrawList& list = offscreen->List();
+    list.Reset(400, 120);
+    list.Clear(kBlack);
+    Vector2 pen{10, 20};
+    for (const char32_t character : std::u32string(U"I コ塵g")) {
+        EXPECT_TRUE(font.Has(character));
+        font.Draw(list, character, pen, 100, kRed, 6);
+        font.Draw(list, character, pen, 100, kWhite);
+        pen.x += font.Advance(character) * 100;
+    }
+    offscreen->Draw();
+    Keep(offscreen->Read());
+    const int stem = 10 + static_cast<int>(font.Advance('I') * 50);
+    EXPECT_TRUE(PixelIs(stem, 22, kWhite));
+    EXPECT_TRUE(PixelIs(stem, 17, kRed));
+    EXPECT_TRUE(PixelIs(stem, 11, kBlack));
+}
+
+}  // namespace
+}  // namespace engine
