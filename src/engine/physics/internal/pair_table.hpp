@@ -1,0 +1,81 @@
+#pragma once
+
+#include <box2d/b2_math.h>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/physics/internal/shape.hpp"
+
+namespace engine::physics {
+
+enum class Touch : uint8_t { None, Solid, Trigger };
+
+/// Where two solids meet. The normal points from the pair's first shape to its second.
+struct Manifold {
+    std::array<b2Vec2, 2> points;
+    std::array<float, 2> separations;
+    b2Vec2 normal;
+    int count = 0;
+};
+
+/// Two shapes that touch, or did until just now. It outlasts whatever the solver does to their fixtures.
+struct Pair {
+    int SideOf(const Shape& shape) const { return shapes[1] == &shape ? 1 : 0; }
+    Shape& Other(const Shape& shape) const { return *shapes[1 - SideOf(shape)]; }
+    /// The next in the list of one of its shapes.
+    Pair* NextOf(const Shape& shape) const { return next[SideOf(shape)]; }
+
+    std::array<Shape*, 2> shapes{};
+    /// How they touched in the last step, and what the hooks have been told.
+    Touch current = Touch::None;
+    Touch reported = Touch::None;
+    /// The solver began a contact in this step. It may have ended it again.
+    bool began = false;
+    /// The solver lost the contact to a change of type or shape, so the geometry decides until it finds it again.
+    bool held = false;
+    /// Taken out of its shapes' lists. The shapes may be gone.
+    bool removed = false;
+    int solverContacts = 0;
+    uint32_t overlappedAt = 0;
+    std::array<Pair*, 2> next{};
+    std::array<Pair*, 2> previous{};
+    /// As they met, before the solver answered: the second's velocity less the first's.
+    b2Vec2 impactVelocity{0, 0};
+    Manifold impact{};
+};
+
+/// The pairs in the order in which they came about. Their addresses stay valid until the next Sweep.
+class PairTable {
+public:
+    static Pair* Find(const Shape& a, const Shape& b);
+    Pair& Add(Shape& a, Shape& b);
+    Pair& FindOrAdd(Shape& a, Shape& b);
+    static void Remove(Pair& pair);
+
+    /// Visits the pairs that are not removed, and recycles those that are.
+    template <typename Visitor>
+    void Sweep(Visitor visit) {
+        size_t kept = 0;
+        for (Pair* pair : pairs) {
+            if (pair->removed) {
+                spare.push_back(pair);
+            } else {
+                pairs[kept++] = pair;
+                visit(*pair);
+            }
+        }
+        pairs.resize(kept);
+    }
+
+private:
+    void Grow();
+
+    std::deque<std::vector<Pair>> blocks;
+    std::vector<Pair*> pairs;
+    std::vector<Pair*> spare;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,110 @@
+#include "engine/physics/internal/simulation.hpp"
+
+#include <algorithm>
+
+#include "engine/assets/resources.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/physics/hinge_joint_2d.hpp"
+#include "engine/physics/internal/convert.hpp"
+#include "engine/physics/physics_settings.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/scene/runtime.hpp"
+
+namespace engine::physics {
+
+ENGINE_PHASE(BeforeFixedSteps, ShowTrueBodyPoses) { Simulation::Get().ShowTruePoses(); }
+ENGINE_PHASE(Physics, StepPhysics) { Simulation::Get().Step(); }
+ENGINE_PHASE(Contacts, DeliverContacts) { Simulation::Get().reporter.Deliver(); }
+ENGINE_PHASE(AfterFixedSteps, InterpolateBodies) { Simulation::Get().ShowPosesBetweenSteps(); }
+
+Simulation::Simulation() {
+    Asset<PhysicsSettings> settings = Resources::Load<PhysicsSettings>("Settings/Physics");
+    if (!settings) settings = MakeAsset<PhysicsSettings>();
+    world.Solver().SetGravity(ToSolver(settings->gravity));
+    if (settings->matrix.empty()) return;
+
+    world.ClearMatrix();
+    for (const auto& [name, others] : settings->matrix) {
+        for (int other = 0; other < Layers::Count; ++other) {
+            if (others.Contains(other)) world.LetLayersMeet(Layers::Index(name), other);
+        }
+    }
+}
+
+void Simulation::Sync() {
+    ++syncCount;
+    for (Rigidbody2D* body : deferredBodies) {
+        if (body) body->TakeWrites();
+    }
+    deferredBodies.clear();
+    for (Collider2D* collider : deferredColliders) {
+        if (!collider) continue;
+        collider->awaitsSync = false;
+        collider->Request(Collider2D::NewPlace);
+    }
+    deferredColliders.clear();
+    Refresh();
+}
+
+void Simulation::SetAutoSync(bool automatic) {
+    if (std::exchange(autoSync, automatic) != automatic) Sync();
+}
+
+void Simulation::Queue(Rigidbody2D& body) {
+    (SyncsAtOnce(body.enteredAt) ? queuedBodies : deferredBodies).push_back(&body);
+}
+void Simulation::Queue(Collider2D& collider) { queuedColliders.push_back(&collider); }
+void Simulation::Defer(Collider2D& collider) { deferredColliders.push_back(&collider); }
+
+void Simulation::List(Rigidbody2D& body) {
+    Unlist(body);
+    const auto insert = [&](std::vector<Rigidbody2D*>& list) {
+        list.insert(std::ranges::upper_bound(list, body.nesting, {}, &Rigidbody2D::nesting), &body);
+    };
+    insert(bodies);
+    if (body.interpolate) insert(interpolated);
+    body.listed = true;
+}
+
+void Simulation::Unlist(Rigidbody2D& body) {
+    if (!std::exchange(body.listed, false)) return;
+    std::erase(bodies, &body);
+    std::erase(interpolated, &body);
+}
+
+void Simulation::ShowTruePoses() {
+    Sync();
+    for (Rigidbody2D* body : interpolated) {
+        if (body->inBetween) body->ShowTruePose();
+    }
+}
+
+void Simulation::Step() {
+    Sync();
+    for (HingeJoint2D* hinge : hinges) hinge->Connect();
+    for (Rigidbody2D* body : interpolated) body->beforeStep = body->TruePose();
+    world.Step(Time::FixedDelta());
+    for (Rigidbody2D* body : bodies) body->ShowStep();
+    world.FindTriggerOverlaps();
+    reporter.Gather(world);
+}
+
+void Simulation::ShowPosesBetweenSteps() {
+    Sync();
+    const float fraction = Time::StepFraction();
+    for (Rigidbody2D* body : interpolated) body->ShowBetweenSteps(fraction);
+}
+
+void Simulation::Refresh() {
+    for (Rigidbody2D* body : queuedBodies) {
+        if (body) body->TakeWrites();
+    }
+    queuedBodies.clear();
+    // A collider may add its composite to the queue.
+    for (size_t i = 0; i < queuedColliders.size(); ++i) {
+        if (Collider2D* collider = queuedColliders[i]) collider->Refresh();
+    }
+    queuedColliders.clear();
+}
+
+}  // namespace engine::physics
