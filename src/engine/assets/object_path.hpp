@@ -18,7 +18,7 @@ SceneObject& ResolveDescendant(std::string_view path, SceneObject* scope, const 
 Component& ResolveComponent(std::string_view selector, SceneObject& object, const Node& where);
 
 /// Reads the fields of a component on `holder`, whose references are paths from there.
-class PathContext final : public LoadContext {
+class PathContext : public LoadContext {
 public:
     PathContext(SceneObject& holder, SceneObject* fileRoot) : holder(holder), fileRoot(fileRoot) {}
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/animation/layer_playback.hpp"
+
+namespace engine {
+
+/// Everything that changes while one animator plays one controller.
+class AnimatorPlayback {
+public:
+    AnimatorPlayback(Asset<AnimatorController> controller, SceneObject& root);
+
+    /// Finds what the tracks and the events name, once. Fails at the line of the first that does not fit the object.
+    void Bind();
+    void Update(double seconds);
+    /// Back to the default states and parameter values, and the objects to their rest values.
+    void Reset();
+
+    /// Null unless a parameter has that name and type.
+    double* FindParameter(AnimatorName name, AnimatorParameterType type);
+    /// Null when there is no such layer.
+    LayerPlayback* FindLayer(int index);
+    /// Null when no layer, or not that one, has the state.
+    std::pair<LayerPlayback*, const AnimatorState*> FindState(AnimatorName name, int layer);
+    std::string_view ClipName(const LayerPlayback& layer) const;
+
+private:
+    struct Call {
+        Ref<Component> receiver;
+        BoundOperation operation;
+        Arguments arguments;
+    };
+
+    std::vector<Call> BindEvent(const AnimationEvent& event) const;
+    void ChooseStates();
+    void WritePose();
+    void RaiseEvents();
+
+    Asset<AnimatorController> controller;
+    SceneObject& root;
+    std::vector<double> parameters;
+    std::vector<LayerPlayback> layers;
+
+    /// Empty until it is bound, and for good when that failed.
+    std::optional<Rig> rig;
+    bool bindingTried = false;
+    /// For each of the controller's events.
+    std::vector<std::vector<Call>> calls;
+
+    Pose pose;
+    bool writing = false;
+    std::vector<const AnimatorTransition*> taken;
+    /// A queue, which an update from inside an event goes on with.
+    std::vector<LayerPlayback::DueEvent> dueEvents;
+    std::size_t nextEvent = 0;
+    std::optional<LayerPlayback::DueEvent> raising;
+};
+
+}  // namespace engine

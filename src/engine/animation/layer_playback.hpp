@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/animation/animator.hpp"
+#include "engine/animation/animator_controller.hpp"
+#include "engine/animation/rig.hpp"
+
+namespace engine {
+
+/// The state machine of one layer of one animator.
+class LayerPlayback {
+public:
+    struct DueEvent {
+        int event;
+        const LayerPlayback* layer;
+        const AnimatorState* state;
+    };
+
+    LayerPlayback(const AnimatorController& controller, const AnimatorLayer& layer);
+
+    void Reset();
+    void Play(const AnimatorState& state, std::optional<float> normalizedTime);
+    void CrossFade(const AnimatorState& state, float seconds);
+
+    const AnimatorState* Current() const { return (leaving.state ? leaving : playing).state; }
+    AnimatorStateInfo CurrentInfo() const { return Info(leaving.state ? leaving : playing); }
+    AnimatorStateInfo NextInfo() const;
+    bool IsFading() const { return leaving.state != nullptr; }
+
+    /// Applies what was asked for, then takes at most one transition, which it returns.
+    const AnimatorTransition* ChooseState(std::span<const double> parameters);
+    void Advance(double seconds, std::span<const double> parameters, std::vector<DueEvent>& due);
+
+    void Claim(Rig& rig) const;
+    /// Lays this layer over the pose of those below.
+    void Apply(const Rig& rig, std::span<const double> parameters, Pose& pose);
+
+private:
+    struct Cursor {
+        const AnimatorState* state = nullptr;
+        /// In passes.
+        double time = 0;
+        double secondsInState = 0;
+        /// Has not advanced yet, so an event right at `time` is still due.
+        bool fresh = true;
+        /// Was put at an exact time, which its first update shows.
+        bool pinned = false;
+        bool atEnd = false;
+    };
+    struct Request {
+        Cursor cursor;
+        float fade = 0;
+    };
+
+    static AnimatorStateInfo Info(const Cursor& cursor);
+    static void Move(Cursor& cursor, double seconds, std::span<const double> parameters);
+    void Enter(const Cursor& cursor, float fade);
+    bool Holds(const AnimatorTransition& transition, std::span<const double> parameters) const;
+    void CollectEvents(const Cursor& before, std::vector<DueEvent>& due) const;
+    float Progress() const;
+    void Fade(const Rig& rig, const Pose& below);
+
+    const AnimatorController& controller;
+    const AnimatorLayer& layer;
+    Cursor playing;
+    /// The state being faded out. Its clock runs on, for queries; the fade starts from the pose last shown.
+    Cursor leaving;
+    std::optional<Request> request;
+    double fadeLength = 0;
+    double fadeTime = 0;
+    /// What this layer last made of the channels it drives or holds; the same as a fade began; and work space.
+    Pose shown, fadeStart, sampled;
+};
+
+}  // namespace engine

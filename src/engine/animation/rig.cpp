@@ -1,0 +1,121 @@
+#include "engine/animation/rig.hpp"
+
+namespace engine {
+
+Rig::Rig(SceneObject& root, std::span<const Track> tracks) : root(root), tracks(tracks) {
+    for (const Track& track : tracks) {
+        const AnimatedProperty::Target target = AnimatedProperty::Find(root, track);
+        const std::size_t index = Adopt(target.property);
+        bindings.push_back(
+            {index, properties[index].firstChannel + target.first, static_cast<std::size_t>(target.count)});
+    }
+}
+
+std::size_t Rig::Adopt(const AnimatedProperty& property) {
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        if (properties[i].property == property) return i;
+    }
+    Channel channel;
+    channel.isAngle = property.IsRotation();
+    const auto switchedRest = property.Width() == 0 ? property.SwitchedType().create() : nullptr;
+    channel.rest.switched = switchedRest.get();
+
+    properties.push_back({property, channels.size(), switchedRest});
+    channels.insert(channels.end(), std::max(property.Width(), 1), channel);
+    return properties.size() - 1;
+}
+
+void Rig::Claim(int track) {
+    const Binding& binding = bindings[track];
+    const Bound& bound = properties[binding.property];
+    for (std::size_t i = binding.firstChannel; i < binding.firstChannel + binding.count; ++i) {
+        if (channels[i].claimed || !bound.property.IsBelow(root)) continue;
+        channels[i].claimed = true;
+        if (bound.switchedRest) {
+            bound.property.ReadSwitched(bound.switchedRest.get());
+        } else {
+            channels[i].rest.number = bound.property.ReadNumbers()[i - bound.firstChannel];
+        }
+    }
+}
+
+void Rig::Rest(Pose& pose) const {
+    pose.resize(channels.size());
+    for (std::size_t i = 0; i < channels.size(); ++i) pose[i] = channels[i].rest;
+}
+
+void Rig::Sample(int trackIndex, float progress, std::span<const double> parameters, Pose& pose) const {
+    const Track& track = tracks[trackIndex];
+    const Binding& binding = bindings[trackIndex];
+    const Bound& bound = properties[binding.property];
+    if (bound.switchedRest) {
+        pose[binding.firstChannel].switched = track.Select(progress, parameters, bound.property.SwitchedType());
+        pose[binding.firstChannel].driven = true;
+        return;
+    }
+
+    const Track::Numbers numbers = track.Evaluate(progress, parameters);
+    for (std::size_t i = 0; i < binding.count; ++i) {
+        PoseValue& value = pose[binding.firstChannel + i];
+        switch (track.mode) {
+            case Track::Mode::Replace: value.number = numbers[i]; break;
+            case Track::Mode::Add: value.number += numbers[i]; break;
+            case Track::Mode::Multiply: value.number *= numbers[i]; break;
+        }
+        value.driven = true;
+    }
+}
+
+float Rig::Mix(std::size_t channel, float from, float to, float blend) const {
+    if (blend >= 1) return to;
+    return channels[channel].isAngle ? Math::LerpAngle(from, to, blend) : Math::Lerp(from, to, blend);
+}
+
+void Rig::Write(const Pose& pose) {
+    for (Bound& bound : properties) WriteProperty(bound, &pose);
+}
+
+void Rig::Release() {
+    for (Bound& bound : properties) {
+        if (bound.property.IsActiveFlagOf(root)) channels[bound.firstChannel].claimed = false;
+        WriteProperty(bound, nullptr);
+    }
+}
+
+/// What to write to a channel now, or null. Without a pose, everything claimed is given back.
+const PoseValue* Rig::TakeValue(std::size_t index, const Pose* pose) {
+    Channel& channel = channels[index];
+    if (!channel.claimed) return nullptr;
+    if (pose && (*pose)[index].driven) {
+        channel.held = (*pose)[index].held;
+        return &(*pose)[index];
+    }
+    if (pose && channel.held) return nullptr;
+    channel.claimed = channel.held = false;
+    return &channel.rest;
+}
+
+void Rig::WriteProperty(Bound& bound, const Pose* pose) {
+    const AnimatedProperty& property = bound.property;
+    if (!property.IsBelow(root)) return;
+
+    if (bound.switchedRest) {
+        const PoseValue* value = TakeValue(bound.firstChannel, pose);
+        const void* previous = std::exchange(bound.lastSwitched, value ? value->switched : nullptr);
+        if (!channels[bound.firstChannel].claimed) bound.lastSwitched = nullptr;
+        if (value && value->switched != previous) property.WriteSwitched(value->switched);
+        return;
+    }
+
+    std::optional<Track::Numbers> numbers;
+    bool changed = false;
+    for (int i = 0; i < property.Width(); ++i) {
+        const PoseValue* value = TakeValue(bound.firstChannel + i, pose);
+        if (!value) continue;
+        if (!numbers) numbers = property.ReadNumbers();
+        changed |= std::exchange((*numbers)[i], value->number) != value->number;
+    }
+    if (changed) property.WriteNumbers(*numbers);
+}
+
+}  // namespace engine

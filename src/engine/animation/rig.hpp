@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/animation/animated_property.hpp"
+
+namespace engine {
+
+/// What a pose says about one number, or one switched value, of a rig.
+struct PoseValue {
+    float number = 0;
+    const void* switched = nullptr;
+    bool driven = false;
+    /// Stays as it is once nothing drives it.
+    bool held = false;
+};
+
+/// One value per channel of a rig.
+using Pose = std::vector<PoseValue>;
+
+/// A set of tracks bound to the objects below one root. A property is taken over when a track first drives it, and
+/// gets back the value it had then when the last lets go.
+class Rig {
+public:
+    /// Fails at the line of the first track that does not fit. `tracks` must outlive the rig.
+    Rig(SceneObject& root, std::span<const Track> tracks);
+
+    std::size_t ChannelCount() const { return channels.size(); }
+
+    /// Notes the rest values of what a track is about to drive.
+    void Claim(int track);
+    /// Fills the pose with the rest values, none of them driven.
+    void Rest(Pose& pose) const;
+    /// Lays a claimed track over the pose.
+    void Sample(int track, float progress, std::span<const double> parameters, Pose& pose) const;
+    /// The number that lies `blend` of the way between two values of a channel.
+    float Mix(std::size_t channel, float from, float to, float blend) const;
+
+    /// Runs whatever hooks the writes cause, which may `Release`.
+    void Write(const Pose& pose);
+    /// Puts back the rest value of everything claimed, except the root's own active flag.
+    void Release();
+
+private:
+    struct Channel {
+        PoseValue rest;
+        bool claimed = false;
+        bool held = false;
+        bool isAngle = false;
+    };
+    struct Bound {
+        AnimatedProperty property;
+        std::size_t firstChannel = 0;
+        std::shared_ptr<void> switchedRest;
+        const void* lastSwitched = nullptr;
+    };
+    struct Binding {
+        std::size_t property = 0;
+        std::size_t firstChannel = 0;
+        std::size_t count = 0;
+    };
+
+    std::size_t Adopt(const AnimatedProperty& property);
+    const PoseValue* TakeValue(std::size_t channel, const Pose* pose);
+    void WriteProperty(Bound& bound, const Pose* pose);
+
+    SceneObject& root;
+    std::span<const Track> tracks;
+    std::vector<Binding> bindings;
+    std::vector<Bound> properties;
+    std::vector<Channel> channels;
+};
+
+}  // namespace engine
