@@ -8,6 +8,7 @@
 #include "engine/physics/internal/convert.hpp"
 #include "engine/physics/physics_settings.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "engine/physics/tilemap_collider_2d.hpp"
 #include "engine/scene/runtime.hpp"
 
 namespace engine::physics {
@@ -96,6 +97,7 @@ void Simulation::ShowPosesBetweenSteps() {
 }
 
 void Simulation::Refresh() {
+    for (TilemapCollider2D* tilemap : tilemaps) tilemap->FollowMap();
     for (Rigidbody2D* body : queuedBodies) {
         if (body) body->TakeWrites();
     }

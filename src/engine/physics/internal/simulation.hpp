@@ -7,7 +7,8 @@
 
 namespace engine {
 class HingeJoint2D;
-}
+class TilemapCollider2D;
+}  // namespace engine
 
 namespace engine::physics {
 
@@ -42,6 +43,7 @@ public:
     World world;
     Reporter reporter;
     std::vector<HingeJoint2D*> hinges;
+    std::vector<TilemapCollider2D*> tilemaps;
 
 private:
     /// In both, a body comes after the bodies above it.
