@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/state_machine/state_machine_string.hpp"
+#include "util/prelude.hpp"
 
 namespace kelbot {
 namespace {

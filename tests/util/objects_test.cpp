@@ -130,11 +130,11 @@ TEST_F(ComponentsTest, ALifetimeTimesOutEveryFrameUntilItIsRestarted) {
     auto& lifetime = SceneObject::Create().AddComponent<Lifetime>();
     int timeouts = 0;
     lifetime.onTimeout.Add([&] { ++timeouts; });
-    Frames(8, 0.125);
+    Frames(16, 0.0625);
     lifetime.timeLength = 1;
     lifetime.Initialize();
     lifetime.ConsumeTimeRemain(0.5f);
-    Frames(4, 0.125);
+    Frames(8, 0.0625);
     EXPECT_EQ(timeouts, 0);
     Frames(2);
     EXPECT_EQ(timeouts, 2);
