@@ -22,7 +22,8 @@ std::optional<int> ParseInt(std::string_view text) {
 /// Halves round away from zero, and a value that rounds to zero has no sign.
 std::string Fixed(double value, int decimals) {
     const double unit = std::pow(10.0, decimals);
-    const double rounded = std::round(value * unit) / unit;
+    // The nudge makes up for a half that binary holds as slightly less.
+    const double rounded = std::round(value * unit * (1 + 1e-15)) / unit;
     return fmt::format("{:.{}f}", rounded == 0 ? 0.0 : rounded, decimals);
 }
 
