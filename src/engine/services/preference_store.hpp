@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Strings by key. This base keeps them in memory only, which is what most tests want.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    bool Has(std::string_view key) const;
+    /// The stored string, or "" when there is none.
+    std::string Get(std::string_view key) const;
+    void Set(std::string_view key, std::string value);
+    /// Puts every value in lasting storage before it returns. False, with an error logged, when it could not.
+    virtual bool Flush() { return true; }
+
+protected:
+    std::map<std::string, std::string, std::less<>> values;
+};
+
+/// Preferences in "prefs.json" of a folder: one JSON object of strings.
+/// However the process ends, the file holds the whole of one flush.
+class FilePreferenceStore : public PreferenceStore {
+public:
+    /// Reads the file if there is one. One that cannot be read is renamed, so that no flush overwrites it.
+    explicit FilePreferenceStore(const std::filesystem::path& folder);
+
+    bool Flush() override;
+
+private:
+    bool Read();
+    void SetAside();
+
+    std::filesystem::path file;
+    bool unreadableFileInPlace = false;
+};
+
+/// The folder for an application's data under the XDG rules: "$XDG_DATA_HOME/name" or "~/.local/share/name".
+std::filesystem::path UserDataFolder(std::string_view applicationName);
+
+}  // namespace engine
