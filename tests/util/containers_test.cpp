@@ -89,6 +89,11 @@ TEST(SerializableDictionary, LoadsPairsUpToTheShorterListAndStoresThemSorted) {
     EXPECT_THAT(names.Values(), ElementsAre("a", "c"));
     EXPECT_THROW(names[2], KeyNotFoundError);
 
+    std::array<std::pair<int, std::string>, 3> pairs;
+    names.CopyTo(pairs, 1);
+    EXPECT_EQ(pairs[2].second, "c");
+    EXPECT_THROW(names.CopyTo(pairs, 2), RangeError);
+
     Names copy;
     CopyValue(copy, names, Remap());
     EXPECT_THAT(copy.Keys(), ElementsAre(1, 3));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "util/collections/ilist_util.hpp"
@@ -10,6 +11,15 @@ namespace kelbot::ArrayUtil {
 template <class Array, class T>
 bool Contains(const Array& array, const T& value) {
     return std::find(std::begin(array), std::end(array), value) != std::end(array);
+}
+
+/// Writes the elements into `array` from `arrayIndex` on; throws when they do not fit.
+template <class Collection, class T>
+void CopyTo(const Collection& source, std::span<T> array, int arrayIndex) {
+    if (arrayIndex < 0 || std::distance(source.begin(), source.end()) > std::ssize(array) - arrayIndex) {
+        ExeptionHelper::ArgumentOutOfRange("arrayIndex");
+    }
+    std::copy(source.begin(), source.end(), array.begin() + arrayIndex);
 }
 
 /// A deep copy: each element is asked for its own clone.

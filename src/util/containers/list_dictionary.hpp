@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "util/errors/exeption_helper.hpp"
+#include "util/collections/array_util.hpp"
 
 namespace kelbot {
 
@@ -65,6 +65,14 @@ public:
         _dictionary.erase(entry);
         return true;
     }
+
+    void Add(Entry entry) {
+        if (!entry.list) ExeptionHelper::ArgumentNull("entry");
+        if (ContainsKey(entry.key)) ExeptionHelper::DuplicateKey();
+        _dictionary.push_back(std::move(entry));
+    }
+    bool Remove(const Entry& entry) { return Contains(entry) && Remove(entry.key); }
+    void CopyTo(std::span<Entry> array, int arrayIndex) const { ArrayUtil::CopyTo(*this, array, arrayIndex); }
 
     void Clear() { _dictionary.clear(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/errors/exeption_helper.hpp"
+#include "util/collections/array_util.hpp"
 #include "util/prelude.hpp"
 
 namespace kelbot {
@@ -55,7 +55,12 @@ public:
         if (!dictionary.emplace(key, std::move(value)).second) ExeptionHelper::DuplicateKey();
     }
     bool Remove(const TKey& key) { return dictionary.erase(key) > 0; }
+    void Add(const Entry& entry) { Add(entry.first, entry.second); }
+    bool Remove(const Entry& entry) { return Contains(entry) && Remove(entry.first); }
     void Clear() { dictionary.clear(); }
+    void CopyTo(std::span<std::pair<TKey, TValue>> array, int arrayIndex) const {
+        ArrayUtil::CopyTo(*this, array, arrayIndex);
+    }
 
     std::vector<TKey> Keys() const {
         std::vector<TKey> keys;

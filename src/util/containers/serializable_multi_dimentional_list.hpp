@@ -35,10 +35,7 @@ public:
     void RemoveAt(int index) { ArrayUtil::RemoveAt(list, index); }
     void Clear() { list.clear(); }
 
-    void CopyTo(std::span<T> array, int arrayIndex) const {
-        if (arrayIndex < 0 || arrayIndex > std::ssize(array) - Count()) ExeptionHelper::ArgumentOutOfRange("arrayIndex");
-        std::copy(begin(), end(), array.begin() + arrayIndex);
-    }
+    void CopyTo(std::span<T> array, int arrayIndex) const { ArrayUtil::CopyTo(*this, array, arrayIndex); }
 
     auto begin() const { return list.begin(); }
     auto end() const { return list.end(); }
