@@ -7,7 +7,8 @@ namespace kelbot {
 namespace {
 
 Permission PermissionRow(const std::string& label, Permission value) {
-    return static_cast<Permission>(DebugFlagsGUI::BinarySelectionGrid(label, static_cast<int>(value), "Allow", "Disallow"));
+    return static_cast<Permission>(
+        DebugFlagsGUI::BinarySelectionGrid(label, static_cast<int>(value), "Allow", "Disallow"));
 }
 
 int NumberRow(const std::string& label, int value) {
@@ -20,8 +21,10 @@ ENGINE_ENUM(Permission, Allow, Disallow);
 
 void DebugFlags::OnGUIExpandable() {
     const GUIStyle& style = skin ? skin->button : Panel::Skin().button;
+    PanelLayout::BeginVertical();
     expand = PanelLayout::Toggle(expand, "Debug Flags", style, GUILayoutOption::ExpandWidth(false));
     if (expand) OnGUI();
+    PanelLayout::EndVertical();
 }
 
 void DebugFlags::OnGUI() {

@@ -25,7 +25,8 @@ protected:
     /// Touches the row with that label, `x` pixels to the right of the label.
     void Touch(const char* phase, const char* row, float x) {
         const Rect label = Panel::FindOnScreen(row).value();
-        driver.Play(Format("touch 0 {0} {1} {2}\nwait 0.05", phase, label.Max().x + x, Screen::Height() - label.Center().y));
+        driver.Play(
+            Format("touch 0 {0} {1} {2}\nwait 0.05", phase, label.Max().x + x, Screen::Height() - label.Center().y));
     }
 
     drive::Driver driver{runtime};
@@ -43,6 +44,7 @@ TEST_F(SwitchBoard, ARowChangesItsOwnSwitchUntilReset) {
     EXPECT_EQ(DebugFlags::Instance()->spawnEnemy(), Permission::Allow);
     EXPECT_FALSE(DebugFlags::Instance()->skin);
 
+    EXPECT_GE(Panel::FindOnScreen("Debug Flags")->Min().y, Panel::FindOnScreen("Spawn Dust")->Max().y);
     driver.Play("tap \"Debug Flags\"\nwait 0.1");
     EXPECT_FALSE(Panel::FindOnScreen("Spawn Enemy"));
 }
