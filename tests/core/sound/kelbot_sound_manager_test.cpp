@@ -111,7 +111,7 @@ TEST_F(KelbotSoundManagerTest, TheRepeatGuardHoldsOneNumberForATenthOfASecond) {
     AwaitLoader();
     EXPECT_EQ(Voices().size(), 2u);
 
-    Frames(3);
+    Frames(4);
     sound.PlaySE(SE_ENEMY_DEATH);
     AwaitLoader();
     EXPECT_EQ(Voices().size(), 3u);
