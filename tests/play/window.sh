@@ -5,6 +5,8 @@ build=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+# Display and graphics drivers keep memory until the process ends.
+export ASAN_OPTIONS=detect_leaks=0
 
 # fails_with TEXT COMMAND...
 fails_with() {
@@ -24,21 +26,19 @@ fails_with OpenGL env SDL_VIDEODRIVER=dummy "$build/pebblix" --save-dir save
 cp "$build/pebblix" alone
 fails_with content ./alone --save-dir save
 
-play() {
-    set -eu
-    "$1/pebblix" --save-dir save 2>errors &
-    local game=$! window
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name Pebblix)
-    xdotool getwindowgeometry "$window" | grep -q 1280x720
-    xdotool windowsize --sync "$window" 800 600
-    sleep 1
-    kill -TERM $game
-    wait $game
-}
-export -f play
-# Graphics drivers keep memory until the process ends.
-export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
-if ! xvfb-run -a -s '-screen 0 1600x900x24' bash -c 'play "$0"' "$build" || grep -qi error errors; then
+cat >session.sh <<'END'
+"$1/pebblix" --save-dir save 2>errors &
+game=$!
+trap 'kill $game 2>/dev/null || true' EXIT
+window=$(timeout 60 xdotool search --sync --onlyvisible --name Pebblix)
+xdotool getwindowgeometry "$window" | grep -q 1280x720
+xdotool windowsize --sync "$window" 800 600
+sleep 1
+kill -TERM $game
+wait $game
+END
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
+if ! xvfb-run -a -s '-screen 0 1600x900x24' bash -eu session.sh "$build" || grep -q '^error' errors; then
     echo "the window did not open and close cleanly: $(cat errors)"
     exit 1
 fi

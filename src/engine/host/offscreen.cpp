@@ -5,9 +5,18 @@
 #include "engine/render/render_scene.hpp"
 
 namespace engine {
+namespace {
+
+/// One context serves the whole process and is never closed: opening it is slow, and an unloaded driver leaks.
+const Window& SharedContext() {
+    static const Window* const window = new Window(Window::Kind::Offscreen, "", 16, 16);
+    return *window;
+}
+
+}  // namespace
 
 struct Offscreen::Device {
-    Window window{Window::Kind::Offscreen, "", 16, 16};
+    const Window& context = SharedContext();
     GlRenderer renderer;
     std::optional<GlTarget> target;
     DrawList list;

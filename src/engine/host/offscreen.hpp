@@ -8,7 +8,7 @@ namespace engine {
 
 class DrawList;
 
-/// Draws through GL into memory, with no display. There can be one at a time.
+/// Draws through GL into memory, with no display.
 class Offscreen {
 public:
     /// Throws when there is no GL.

@@ -25,6 +25,9 @@ Window::Window(Kind kind, const std::string& title, int width, int height) {
     if (!shown) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+        // Wayland cannot work then, and trying it prints a complaint of its own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,dummy");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("cannot open the display: ") + SDL_GetError());
     if (shown && FellBackToNoDisplay()) Fail("cannot open the display: none was found");

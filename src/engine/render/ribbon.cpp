@@ -34,15 +34,13 @@ void Ribbon::Draw(DrawList& list, const Texture* texture) {
             corners.push_back({point.position + across * (point.width / 2), {u, 1}, point.color});
             continue;
         }
-        // A solid core between two fringes of one pixel. A strip thinner than that fades instead.
-        const float core = std::max(point.width - pixel, 0.0f) / 2;
-        Color solid = point.color, clear = point.color;
-        solid.a *= std::min(point.width / pixel, 1.0f);
-        clear.a = 0;
-        corners.push_back({point.position - across * (core + pixel), {u, 0}, clear});
-        corners.push_back({point.position - across * core, {u, 0}, solid});
-        corners.push_back({point.position + across * core, {u, 1}, solid});
-        corners.push_back({point.position + across * (core + pixel), {u, 1}, clear});
+        // A solid core between two fringes that fade over a pixel.
+        const float fringe = std::min(pixel, point.width);
+        const float core = (point.width - fringe) / 2;
+        corners.push_back({point.position - across * (core + fringe), {u, 0}, point.color.WithAlpha(0)});
+        corners.push_back({point.position - across * core, {u, 0}, point.color});
+        corners.push_back({point.position + across * core, {u, 1}, point.color});
+        corners.push_back({point.position + across * (core + fringe), {u, 1}, point.color.WithAlpha(0)});
     }
     Join(corners.size() / points.size());
     list.AddTriangles(texture, corners, triangles);
