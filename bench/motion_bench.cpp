@@ -8,7 +8,6 @@ namespace {
 void MeasureCrowd(benchmark::State& state, const std::string& object) {
     BenchRun run;
     Resources::AddFile("One.template.yaml", object);
-    LoadSceneText("[]");
     for (int i = 0; i < 100; ++i) Instantiate(*Resources::LoadTemplate("One"));
     for (int i = 0; i < 120; ++i) run.runtime.Frame();
     Measure(state, [&] { run.runtime.Frame(); });
