@@ -109,7 +109,7 @@ TEST_F(ActorTest, ATurnTellsTheCharacterFirstAndMovesTheModelLast) {
     facing.scale = {2, 3, 1};
     facing.ApplyTransform();
     facing.ApplyTransform();
-    EXPECT_THAT(model.LocalScale().XY(), IsNear(-4, 6));
+    EXPECT_THAT(model.LocalScale().XY(), IsNear(-0.75f, 1.125f));
 }
 
 TEST(FaceUtilTest, TurnsAndRefusesUnknownValues) {

@@ -1,7 +1,9 @@
 #include "character/balloon/hukidasi.hpp"
 #include "character/character_test.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "stage/camera/kelbot_camera_controller.hpp"
 
 namespace kelbot {
 namespace {
@@ -57,6 +59,19 @@ TEST_F(BalloonTest, StaysOpenAndShowsNothingForAMissingSprite) {
     Balloon().Open(Frame::Blue, Icon::Goal, 0, true);
     Wait(0.5);
     EXPECT_EQ(Shown(), "Blue");
+}
+
+TEST_F(BalloonTest, KeepsToTheEdgeOfTheViewWhileItsSpeakerIsOutside) {
+    // Disabled, it tells what is in view and leaves the camera where it is.
+    auto& controller = Find("Camera").AddComponent<KelbotCameraController>();
+    controller.SetEnabled(false);
+    controller.targetCamera = Camera::Main();
+    MoveTo("Speaker", {40, 1});
+    Steps();
+    EXPECT_THAT(Where("Balloon"), IsNear(7 * 16 / 9.f, 3));
+    MoveTo("Speaker", {2, 0});
+    Steps();
+    EXPECT_THAT(Where("Balloon"), IsNear(2, 2));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "character/character_test.hpp"
+#include "character/filters/filters.hpp"
 #include "character/physics/collider_2d_zone.hpp"
 #include "character/physics/ignore_collision_2d.hpp"
 #include "character/physics/physics_2d_util.hpp"
@@ -156,6 +157,22 @@ TEST_F(SensorTest, AMarkerIsPlacedFromWhatItsRaysHit) {
     Destroy(Find("Caster"));
     Frames(2);
     EXPECT_EQ(FindObject("Marker"), nullptr);
+}
+
+TEST_F(SensorTest, FiltersTellAPlayersOwnColliderFromItsSensorsAndTheGround) {
+    LoadYard("- {use: Character/Player, set: {Feet/Physics2DTriggerSensor.sensorTag: GroundFloorSensor}}");
+    const std::vector<Ref<Collider2D>> others{&Get<Collider2D>("Feet"), nullptr, &Get<Collider2D>("Ground")};
+    const std::vector<Ref<Collider2D>> own{&Get<Collider2D>("Player")};
+    EXPECT_FALSE(FilterCollider2Ds::AnyPlayer(others));
+    EXPECT_TRUE(FilterCollider2Ds::AnyPlatform(others));
+    EXPECT_TRUE(FilterCollider2Ds::AnyPlayer(own));
+    EXPECT_FALSE(FilterCollider2Ds::AnyPlatform(own));
+    Find("Player").SetTag("Untagged");
+    EXPECT_FALSE(FilterCollider2Ds::AnyPlayer(own));
+
+    Find("Feet").SetActive(false);
+    EXPECT_EQ(Physics2DSensorUtil::FindByTag(&Find("Player"), Physics2DSensorBase::Tag::GroundFloorSensor),
+              &Get<Physics2DSensorBase>("Feet"));
 }
 
 }  // namespace

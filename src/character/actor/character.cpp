@@ -11,6 +11,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "stage/camera/kelbot_camera_controller.hpp"
 
 namespace kelbot {
 
@@ -42,6 +43,7 @@ void Character::Initialization() {
 
     const Camera* mainCamera = Camera::Main();
     if (!mainCamera) return;
+    SceneCamera = mainCamera->GetComponent<KelbotCameraController>();
 
     CharacterState = std::make_shared<CharacterStates>();
     _spriteRenderer = GetComponent<SpriteRenderer>();

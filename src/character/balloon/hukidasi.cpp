@@ -3,6 +3,7 @@
 #include "core/state_machine/state_machine_owner_util.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "stage/camera/kelbot_camera_controller.hpp"
 
 namespace kelbot {
 
@@ -132,9 +133,15 @@ bool Hukidasi::IsCameraVisibleRect() {
     return !view || !m_startHukidasiPosition || view->Contains(m_startHukidasiPosition->GetTransform().Position());
 }
 
-std::optional<Rect> Hukidasi::VisibleRect() { return std::nullopt; }
+std::optional<Rect> Hukidasi::VisibleRect() {
+    if (!CameraController()) return std::nullopt;
+    return m_cameraController->GetVisibleRect();
+}
 
-Ref<KelbotCameraController> Hukidasi::CameraController() { return m_cameraController; }
+Ref<KelbotCameraController> Hukidasi::CameraController() {
+    if (!m_cameraController) m_cameraController = FindComponent<KelbotCameraController>();
+    return m_cameraController;
+}
 
 Ref<Animator> Hukidasi::Animator() {
     if (!m_animator) m_animator = GetComponent<engine::Animator>();
