@@ -3,12 +3,13 @@
 #include "core/pools/shared_object_pool_by_prefab.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "player/dust/dust_spawner2.hpp"
 
 namespace kelbot {
 
 ENGINE_TYPE(BreakablePartBase, Component) {
     type.FIELD(prefabVFXOnBreakPart).FIELD(prefabVFXOnDustnize).FIELD(enableCollidersOnBreak);
-    type.FIELD(disableCollidersOnBreak).FIELD(dustnizeOnSlowStartTime);
+    type.FIELD(disableCollidersOnBreak).FIELD(dustSpawner2).FIELD(dustnizeOnSlowStartTime);
     type.FIELD(dustnizeSlowSpeedBorder).FIELD(dustnizeOnTimeout).READABLE(rigidbody2d);
 }
 
@@ -38,7 +39,12 @@ bool BreakablePartBase::IsSlow() const {
     return rigidbody2d->Velocity().SqrLength() < dustnizeSlowSpeedBorder * dustnizeSlowSpeedBorder;
 }
 
-void BreakablePartBase::EmitDust() {}
+void BreakablePartBase::EmitDust() {
+    if (!dustSpawner2) return;
+    dustSpawner2->SetEnabled(true);
+    dustSpawner2->Play();
+    dustSpawner2->Simulate(0);
+}
 
 void BreakablePartBase::PlayEffect(ObjectPool* pool) const {
     SceneObject* effect = pool ? pool->GetPooledSceneObject() : nullptr;
