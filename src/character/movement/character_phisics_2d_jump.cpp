@@ -18,7 +18,7 @@ ENGINE_TYPE(CharacterPhisics2DJump, CharacterAbility) {
     type.FIELD(ResetCameraOffsetOnJump).FIELD(JumpIsProportionalToThePressTime).FIELD(JumpMinimumAirTime);
     type.FIELD(JumpReleaseForceFactor).FIELD(OneWayPlatformsJumpCollisionOffDuration);
     type.FIELD(MovingPlatformsJumpCollisionOffDuration).FIELD(minimumReGroundedTime).READABLE(NumberOfJumpsLeft);
-    type.OPERATION(JumpStart).OPERATION(TryJump).OPERATION(JumpStop);
+    type.READABLE(JumpHappenedThisFrame).OPERATION(JumpStart).OPERATION(TryJump).OPERATION(JumpStop);
 }
 
 void CharacterPhisics2DJump::Initialization() {

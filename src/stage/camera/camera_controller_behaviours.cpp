@@ -1,6 +1,7 @@
 #include "stage/camera/camera_controller_behaviours.hpp"
 
 #include "engine/render/camera.hpp"
+#include "player/hero/character_dodaz.hpp"
 #include "stage/camera/kelbot_camera_controller.hpp"
 
 namespace kelbot {
@@ -39,7 +40,7 @@ void CameraControllerFollowPlayerBehaviour::TeleportCameraToTarget() { BlendTree
 
 void CameraControllerFollowPlayerBehaviour::OnUpdate() {
     if (player) return;
-    if (SceneObject* hero = FindObjectWithTag("Player")) player = &hero->GetTransform();
+    if (const CharacterDodaz* hero = CharacterDodaz::TryGetInstance()) player = &hero->GetTransform();
 }
 
 void CameraControllerFollowPlayerBehaviour::OnLateUpdate() {
