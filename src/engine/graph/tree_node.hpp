@@ -46,6 +46,7 @@ public:
     virtual void ListRunning(std::vector<std::string>& names);
 
     GraphOwner& Owner() const { return *owner; }
+    bool HasOwner() const { return owner; }
     /// The object that the graph runs on.
     SceneObject& OwnerObject() const;
     Blackboard& GetBlackboard() const;
