@@ -1,0 +1,7 @@
+#include "ui/hud/kelbot_gui_manager.hpp"
+
+namespace kelbot {
+
+ENGINE_SUBTYPE(KelbotGUIManager);
+
+}  // namespace kelbot
