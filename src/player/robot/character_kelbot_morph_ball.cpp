@@ -23,7 +23,7 @@ ENGINE_TYPE(CharacterKelbotMorphBall, CharacterKelbotAbilitiy) {
     type.FIELD(rollingBallToWalkerTimeout).FIELD(rollingBallOutOfScreenTimeout).FIELD(railBallOutOfScreenTimeout);
     type.FIELD(warpMaxSpeed).FIELD(warpAcceration).FIELD(warpScalingCurve).FIELD(warpColor);
     type.FIELD(warpToSpriteSortingLayer);
-    type.READABLE(CurrentState).READABLE(IsStateWalker).READABLE(IsStateWarpToHuman).READABLE(IsOutOfScreen);
+    type.READABLE(CurrentState).READABLE(IsStateWalker).READABLE(IsStatePathRunning).READABLE(IsOutOfScreen);
     type.OPERATION(StartMorphWalker).OPERATION(StartMorpthPowerLaserBall).OPERATION(StartMorphRollingBall);
     type.OPERATION(StartMorphWarpBall).OPERATION(MoveToCameraEdge);
 }
