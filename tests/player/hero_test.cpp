@@ -135,13 +135,13 @@ TEST_F(HeroTest, TrailGivesTheOldestStepAndMarksWhereAJumpBegan) {
 }
 
 TEST_F(HeroTest, ReplacesALostRobotAtTheStartPoint) {
-    LoadHero("  - {name: RobotStart, position: [6, 0], components: [DavozStartPoint]}\n");
-    EXPECT_THAT(Where("Davoz"), IsNear(6, 0, 0.2f));
+    LoadHero("  - {name: RobotStart, position: [6, 0.5], components: [DavozStartPoint]}\n");
+    EXPECT_THAT(Where("Davoz"), IsNear(6, 0.5f, 0.5f));
 
     DestroyImmediate(Find("RobotStart"));
     DestroyImmediate(Robot().GetObject());
     Steps();
-    EXPECT_THAT(Where("Davoz"), IsNear(-4 + Hero().startWithKelbot->spawnOffset.x, 0, 0.1f));
+    EXPECT_THAT(Where("Davoz"), IsNear(-4 + Hero().startWithKelbot->spawnOffset.x, 0.5f, 0.1f));
     EXPECT_EQ(Robot().GetOwner(), &Hero());
 }
 

@@ -2,6 +2,7 @@
 
 #include "character/character_test.hpp"
 #include "character/input/kelbot_input_manager.hpp"
+#include "character/movement/character_physics_2d_horizontal_movement.hpp"
 #include "engine/graph/graph_owner.hpp"
 #include "player/hero/character_dodaz.hpp"
 #include "player/robot/character_kelbot.hpp"
@@ -17,6 +18,7 @@ protected:
         Get<GameMainUI>("Display").SetUpdateFlag(true);
         Steps(3);
         Robot().behaviourTreeOwner->StopBehaviour();
+        Robot().horizontalMovement->SetHorizontalMove(0);
         Steps(25);
     }
 

@@ -54,7 +54,7 @@ protected:
     /// Brings the robot back beside the hero, on its wheels.
     void FetchRobot() {
         Robot().morphBall->StartMorphWalker();
-        MoveTo("Davoz", Where("Dodaz") + Vector2::Left);
+        MoveTo("Davoz", Where("Dodaz") + Vector2(-1, 0.5f));
         Body("Davoz").SetVelocity({});
         Wait(1);
     }
@@ -102,7 +102,7 @@ TEST_F(HeroTouchTest, ClimbsThreeTilesButNotFourAndDoesNotClingToTheWall) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         Wait(0.5);
         Tap("btn_Jump");
-        Wait(0.3);
+        Wait(0.2);
         Tap("btn_Jump");  // There is no second jump.
         Wait(0.9);
         EXPECT_THAT(Where("Dodaz"), IsNear(0.63f, 3, 0.05f));
