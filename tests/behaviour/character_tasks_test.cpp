@@ -21,7 +21,12 @@ struct CharacterTasks : GraphTest {
     - BoxCollider2D: {size: [1, 20], offset: [-5.5, 10]}
 - use: Character/Plain
   name: Agent
-  components: [Blackboard, BehaviourTreeOwner: {graph: Brain}, CharacterUpdateBehaviourTree: {behaviourTreeOwner: .}])");
+  children: [{name: Model}]
+  components:
+    - CharacterModelFacing: {character: ., model: Model}
+    - Blackboard
+    - BehaviourTreeOwner: {graph: Brain}
+    - CharacterUpdateBehaviourTree: {behaviourTreeOwner: .})");
         blackboard = &Get<Blackboard>("Agent");
     }
     Vector2 Position() { return Get<Rigidbody2D>("Agent").Position(); }
