@@ -21,7 +21,6 @@ struct CharacterTasks : GraphTest {
     - BoxCollider2D: {size: [1, 20], offset: [-5.5, 10]}
 - use: Character/Plain
   name: Agent
-  children: [{name: Model}]
   components:
     - CharacterModelFacing: {character: ., model: Model}
     - Blackboard
