@@ -1,0 +1,361 @@
+#include "play/driver/player.hpp"
+
+#include "character/actor/character_physics_2d.hpp"
+#include "character/controller/vantor_controller_physics_2d.hpp"
+#include "character/health/health.hpp"
+#include "core/save/kelbot_save.hpp"
+#include "enemy/base/character_enemy.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/physics_2d.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "player/dust/dust.hpp"
+#include "player/dust/dust_manager.hpp"
+#include "player/hero/character_dodaz.hpp"
+#include "player/hero/character_dodaz_picker.hpp"
+#include "player/robot/character_kelbot.hpp"
+#include "util/layers/layer_masks.hpp"
+
+namespace drive {
+
+using namespace kelbot;
+
+namespace {
+
+enum Finger { WalkFinger = 2000, AimFinger, JumpFinger };
+
+constexpr Vector2 chest{0, 0.95f};
+constexpr float vacuumReach = 2.3f;
+constexpr float throwRange = 8;
+constexpr int maxThrowsAtOne = 6;
+
+/// Puts a finger on an on-screen control; nothing when that is not shown.
+std::optional<Vector2> Press(Finger finger, const char* control) {
+    const SceneObject* object = FindObject(control);
+    if (!object) return {};
+    const Vector2 point = Canvas::LocalToScreen(*object)(RectTransform::RectOf(*object).Center());
+    InputFeed::PressPointer(finger, point);
+    return point;
+}
+
+void Release(Finger finger, std::optional<Vector2>& at) {
+    if (at) InputFeed::ReleasePointer(finger, *std::exchange(at, std::nullopt));
+}
+
+float FullTilt() { return Screen::Size().y * 0.15f; }
+
+bool IsInSight(Vector2 from, Vector2 to) {
+    std::array<RaycastHit2D, 4> hits;
+    const int count = Physics2D::Linecast(from, to, hits, LayerMasks::Platforms());
+    return std::ranges::all_of(std::span(hits).first(count),
+                               [](const RaycastHit2D& hit) { return hit.collider->IsTrigger(); });
+}
+
+Vector2 CenterOf(const CharacterEnemy& enemy) {
+    for (const Collider2D* collider : enemy.GetComponentsInChildren<Collider2D>()) {
+        if (collider->IsActiveAndEnabled() && !collider->IsTrigger()) return collider->WorldBounds().center;
+    }
+    return enemy.GetTransform().Position();
+}
+
+bool IsAlive(const CharacterEnemy& enemy) {
+    const Health* health = enemy.GetComponent<Health>();
+    return health && health->CurrentHealth > 0;
+}
+
+}  // namespace
+
+Player& Player::Of(Driver& driver) {
+    Player& player = RunState<Player>::Get();
+    if (player.sceneHandle != Scenes::Active().Handle()) {
+        Release(WalkFinger, player.walkFinger);
+        Release(AimFinger, player.aimFinger);
+        Release(JumpFinger, player.jumpFinger);
+        player = {};
+        player.sceneHandle = Scenes::Active().Handle();
+    }
+    player.driver = &driver;
+    return player;
+}
+
+CharacterDodaz& Player::Hero() const {
+    CharacterDodaz* hero = CharacterDodaz::TryGetInstance();
+    if (!hero) throw Error("there is no hero");
+    return *hero;
+}
+
+Vector2 Player::Feet() const { return Hero().GetTransform().Position(); }
+Vector2 Player::Velocity() const { return Hero().characterPhysics2D->controllerPhysics2d->GetVelocity(); }
+bool Player::IsGrounded() const { return Hero().characterPhysics2D->controllerPhysics2d->State.IsGrounded(); }
+
+bool Player::HasArrived() const {
+    const SceneObject* goal = FindObject("Goal");
+    const Component* finish = goal ? goal->GetComponent(*TypeInfo::Find("FinishLevel")) : nullptr;
+    return finish && Reflected::Of(*finish).FindField("bGoal").Get<bool>();
+}
+
+Collider2D* Player::Vehicle() const {
+    std::array<Ref<Collider2D>, 4> found;
+    const int count = Physics2D::OverlapBox(Feet(), {0.7f, 0.3f}, 0, found, LayerMasks::Platforms());
+    for (Collider2D* collider : std::span(found).first(count)) {
+        if (!collider->IsTrigger() && IsVehicle(*collider)) return collider;
+    }
+    return nullptr;
+}
+
+void Player::Walk(int direction) {
+    if (direction == 0) return Release(WalkFinger, walkFinger);
+    if (!walkFinger) walkFinger = Press(WalkFinger, "JoystickBase");
+    if (walkFinger) InputFeed::MovePointer(WalkFinger, *walkFinger + Vector2(direction * FullTilt(), 0));
+}
+
+void Player::SteerTo(float x) {
+    const Collider2D* vehicle = Vehicle();
+    const float drift = Velocity().x - (vehicle ? vehicle->AttachedBody()->Velocity().x : 0);
+    const float shortfall = x - (Feet().x + drift * 0.075f);
+    Walk(std::abs(shortfall) < 0.15f ? 0 : shortfall > 0 ? 1 : -1);
+}
+
+void Player::PressJump() {
+    if (jumpFinger) return;
+    jumpFinger = Press(JumpFinger, "btn_Jump");
+    jumpFramesLeft = 3;
+}
+
+void Player::Lift() {
+    if (!aimFinger) aimFinger = Press(AimFinger, "RightJoystickBase");
+}
+
+bool Player::IsCarrying() const {
+    return Hero().picker->pickStateMachine.IsState(CharacterDodazPicker::PickState::Lifting);
+}
+
+void Player::Frame() {
+    driver->Frames();
+    if (--jumpFramesLeft <= 0) Release(JumpFinger, jumpFinger);
+    if (Hero().health->CurrentHealth <= 0 || Feet().y < -1) throw Error(Format("the hero died at {0}", Feet()));
+}
+
+bool Player::Keep(double seconds, FunctionRef<bool()> done, FunctionRef<void()> act) {
+    for (; seconds > 0 && !done(); seconds -= Runtime::FrameSeconds) {
+        act();
+        Frame();
+    }
+    return seconds > 0;
+}
+
+void Player::Idle() {
+    if (const Collider2D* vehicle = Vehicle()) return SteerTo(vehicle->WorldBounds().center.x);
+    Walk(std::abs(Velocity().x) < 1.5f ? 0 : Velocity().x > 0 ? -1 : 1);  // Ice does not stop him by itself.
+}
+
+void Player::GoTo(Vector2 feet) {
+    constexpr float patience = 20, longest = 120;
+    const auto isThere = [&](Vector2 place) {
+        return std::abs(place.x - feet.x) < 0.3f && std::abs(place.y - feet.y) < 0.8f;
+    };
+    const auto idle = [&] { Idle(); };
+    const float began = Time::Now();
+    terrain.Forget();
+
+    for (float lastWay = began; !HasArrived();) {
+        if (Time::Now() - lastWay > patience) throw Error(Format("there is no way there from {0}", Feet()));
+        if (Time::Now() - began > longest) throw Error(Format("the hero is stuck at {0}", Feet()));
+        Keep(
+            3, [&] { return IsGrounded(); }, idle);
+
+        const auto way = terrain.FindWay(Feet(), Vehicle(), feet, 0, isThere);
+        if (way && Follow(*way, true)) break;
+        if (way) {
+            lastWay = Time::Now();
+        } else if (!Fight(feet.x - Feet().x)) {
+            Keep(
+                Vehicle() ? 0.1 : 0.5, [] { return false; }, idle);
+            if (!Vehicle() || Time::FrameCount() % 10 == 0) terrain.Forget();
+        }
+    }
+    Walk(0);
+}
+
+bool Player::Follow(const std::vector<Move>& way, bool attentive) {
+    for (std::size_t i = 0; i < way.size() && !HasArrived(); ++i) {
+        const Vector2 before = Feet();
+        if (attentive && !Vehicle() && IsGrounded() && (Fight(way.back().to.x - before.x) || FetchDust())) return false;
+        if (!Make(way[i], i + 1 < way.size() ? &way[i + 1] : nullptr)) {
+            terrain.Forget();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Player::Make(const Move& move, const Move* next) {
+    const auto level = [&] { return std::abs(Feet().y - move.to.y) < 0.7f; };
+    const auto steer = [&] { SteerTo(move.to.x); };
+    if (move.kind == Move::Kind::Walk) {
+        // He runs on without braking when the next move goes the same way.
+        const float onward = next ? next->to.x - move.to.x : 0;
+        const auto passed = [&] {
+            return (Feet().x - move.to.x) * Math::Sign(onward) > -0.15f && Velocity().x * onward >= 0;
+        };
+        const auto still = [&] { return std::abs(Feet().x - move.to.x) < 0.25f && std::abs(Velocity().x) < 2; };
+        const bool made = onward == 0 ? Keep(1.5, still, steer) : Keep(1.5, passed, [&] { Walk(onward > 0 ? 1 : -1); });
+        if (!made && level()) JumpTo([&] { return move.to.x; });  // Something low that the terrain does not show.
+        return made && level();
+    }
+
+    if (move.kind == Move::Kind::Jump) {
+        JumpTo([&] { return move.to.x; });
+    } else if (Keep(
+                   1.5, [&] { return !IsGrounded(); }, steer)) {
+        Keep(
+            4, [&] { return IsGrounded(); }, steer);
+    }
+    return level() && std::abs(Feet().x - move.to.x) < 0.8f;
+}
+
+void Player::RunTo(float x) {
+    const auto there = [&] { return std::abs(Feet().x - x) < 0.3f || HasArrived(); };
+    if (!Keep(20, there, [&] { SteerTo(x); })) throw Error(Format("the hero is stuck at {0}", Feet()));
+    Walk(0);
+}
+
+void Player::JumpTo(FunctionRef<float()> x) {
+    const auto steer = [&] { SteerTo(x()); };
+    PressJump();
+    Keep(
+        0.25, [] { return false; }, steer);
+    Keep(
+        6, [&] { return IsGrounded(); }, steer);
+}
+
+void Player::Board(Vector2 near) {
+    Ref<Collider2D> vehicle;
+    const auto distance = [&](const Collider2D& collider) { return collider.WorldBounds().SqrDistance(near); };
+    const auto deck = [&](float seconds) {
+        const Bounds bounds = vehicle->WorldBounds();
+        return Vector2(bounds.center.x, bounds.Max().y) + vehicle->AttachedBody()->Velocity() * seconds;
+    };
+    const auto inReach = [&] {
+        vehicle = nullptr;
+        for (Collider2D* collider : FindComponents<Collider2D>()) {
+            if (collider->IsTrigger() || !IsVehicle(*collider) || collider == Vehicle()) continue;
+            if (!vehicle || distance(*collider) < distance(*vehicle)) vehicle = collider;
+        }
+        if (!vehicle) throw Error("there is no vehicle");
+        const Vector2 now = deck(0) - Feet(), soon = deck(0.8f) - Feet();
+        const bool overhead = now.y > 0.5f && std::abs(now.x) < vehicle->WorldBounds().extents.x + 0.6f;
+        return IsGrounded() && !overhead && std::abs(soon.x) < 4.2f && std::max(now.y, soon.y) < 2.2f && soon.y > -5;
+    };
+    if (!Keep(30, inReach, [&] { Idle(); })) throw Error(Format("no vehicle came within reach of {0}", Feet()));
+    JumpTo([&] { return deck(0.1f).x; });
+    if (Vehicle() != vehicle) throw Error(Format("the hero missed it, and is at {0}", Feet()));
+    Walk(0);
+}
+
+bool Player::Throw(FunctionRef<Vector2()> target, double patience) {
+    Lift();
+    if (!aimFinger || !Keep(
+                          patience, [&] { return IsCarrying(); }, [&] { Idle(); }))
+        return false;
+
+    const float pull = KelbotSave::Instance()->SystemData().ThrowType() == 1 ? 1 : -1;
+    Keep(
+        0.1, [] { return false; },
+        [&] {
+            Idle();
+            const Vector2 direction = (target() - Hero().kelbot()->GetTransform().Position().XY()).Normalized();
+            InputFeed::MovePointer(AimFinger, *aimFinger + direction * (pull * FullTilt()));
+        });
+    Release(AimFinger, aimFinger);
+    Keep(
+        0.5, [] { return false; }, [&] { Idle(); });
+    terrain.Forget();
+    return true;
+}
+
+bool Player::ThrowAt(CharacterEnemy& enemy, double patience) {
+    const Ref<CharacterEnemy> target = &enemy;
+    Vector2 aim = CenterOf(enemy);
+    const auto lead = [&] {
+        if (!target) return aim;
+        const Vector2 center = CenterOf(*target);
+        const float flight = Vector2::Distance(center, Feet() + chest) / Hero().picker->throwingPower;
+        return aim = center +
+                     Vector2(target->characterPhysics2D->controllerPhysics2d->GetVelocity().x * flight * 0.7f, 0.1f);
+    };
+    return Throw(lead, patience);
+}
+
+CharacterEnemy* Player::EnemyNear(Vector2 point) {
+    CharacterEnemy* nearest = nullptr;
+    for (CharacterEnemy* enemy : CharacterEnemy::AllEnemies()) {
+        if (!IsAlive(*enemy)) continue;
+        if (!nearest || (CenterOf(*enemy) - point).SqrLength() < (CenterOf(*nearest) - point).SqrLength())
+            nearest = enemy;
+    }
+    return nearest;
+}
+
+bool Player::Fight(float heading) {
+    CharacterEnemy* target = nullptr;
+    float nearest = throwRange;
+    for (CharacterEnemy* enemy : CharacterEnemy::AllEnemies()) {
+        if (!fights || !IsAlive(*enemy) || enemy->GetComponent<Health>()->InvulnerableAlways) continue;
+        if (enemy->enemyTag.find("Boss") != std::string::npos || throwsAt[enemy->InstanceId()] >= maxThrowsAtOne)
+            continue;
+        const Vector2 offset = CenterOf(*enemy) - (Feet() + chest);
+        if (offset.Length() < throwRange * 2) Lift();
+        const bool inTheWay = (offset.x * heading > 0 && std::abs(offset.y) < 5) || offset.Length() < 3.5f;
+        if (!inTheWay || offset.Length() >= nearest || !IsInSight(Feet() + Vector2(0, 1.3f), CenterOf(*enemy)))
+            continue;
+        target = enemy;
+        nearest = offset.Length();
+    }
+    if (!target) return false;
+    ++throwsAt[target->InstanceId()];
+    ThrowAt(*target, 2.5);
+    return true;
+}
+
+void Player::Sweep() {
+    terrain.Forget();
+    while (!HasArrived() && (Fight(0) || FetchDust())) {
+    }
+    Walk(0);
+}
+
+bool Player::FetchDust() {
+    const auto wanted = [&](const Dust& dust) { return dust.CanSweep() && !dustGivenUp.contains(dust.InstanceId()); };
+    const DustManager::DustList nearest = DustManager::Instance()->GetNearests(Feet() + chest, 1, greed, wanted);
+    if (nearest.empty()) return false;
+    const Ref<Dust> dust = nearest.front();
+    const Vector2 spot = dust->GetTransform().Position();
+
+    const auto reaches = [&](Vector2 feet) {
+        return Vector2::Distance(feet + chest, spot) < vacuumReach && IsInSight(feet + chest, spot);
+    };
+    const auto reachesJumping = [&](Vector2 feet) {
+        return reaches(feet) || (reaches(feet + Vector2(0, 3)) && IsInSight(feet + chest, feet + Vector2(0, 5)));
+    };
+    const Vector2 home = terrain.Foothold(Feet()).value_or(Feet());
+    const float detour = greed * 3 + 4;
+    auto way = terrain.FindWay(Feet(), false, spot, vacuumReach, reaches, detour);
+    if (!way) way = terrain.FindWay(Feet(), false, spot, vacuumReach, reachesJumping, detour);
+
+    if (way && terrain.FindWay(
+                   way->back().to, false, home, 0, [&](Vector2 feet) { return feet == home; }, detour * 3)) {
+        Follow(*way, false);
+        const auto taken = [&] { return !dust || !dust->CanSweep(); };
+        if (const float x = Feet().x; !taken() && !reaches(way->back().to)) JumpTo([x] { return x; });
+        if (Keep(1, taken, [&] { Idle(); })) return true;
+        // It may only have been rolling.
+        if (Vector2::Distance(dust->GetTransform().Position(), spot) > 0.5f) return true;
+    }
+    for (const Dust* near : DustManager::Instance()->GetNearests(spot, 100, 0.7f))
+        dustGivenUp.insert(near->InstanceId());
+    if (dust) dustGivenUp.insert(dust->InstanceId());
+    return true;
+}
+
+}  // namespace drive

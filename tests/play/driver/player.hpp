@@ -1,0 +1,85 @@
+#pragma once
+
+#include "play/driver/driver.hpp"
+#include "play/driver/terrain.hpp"
+
+namespace kelbot {
+class CharacterDodaz;
+class CharacterEnemy;
+class Dust;
+}  // namespace kelbot
+
+namespace drive {
+
+/// Plays the hero. It may look at anything in the stage, but it acts only by touching the on-screen controls.
+/// Whatever takes time runs frames, and throws when the hero dies or cannot do it.
+class Player {
+public:
+    /// The one for the active scene.
+    static Player& Of(Driver& driver);
+
+    kelbot::CharacterDodaz& Hero() const;
+    Vector2 Feet() const;
+    Vector2 Velocity() const;
+    bool IsGrounded() const;
+    /// Input is off for good, since the goal has been reached.
+    bool HasArrived() const;
+
+    // The controls. None of these runs a frame.
+    /// -1, 0 or 1.
+    void Walk(int direction);
+    /// Walks so as to come to rest at `x`.
+    void SteerTo(float x);
+    void PressJump();
+    /// Holds the throw stick, which lifts the robot as soon as he is near.
+    void Lift();
+    bool IsCarrying() const;
+
+    void Frame();
+    /// Runs frames, calling `act` before each, until `done` or for at most `seconds`. False when that ran out.
+    bool Keep(double seconds, FunctionRef<bool()> done, FunctionRef<void()> act);
+    /// Stands, keeping to the middle of any vehicle.
+    void Idle();
+
+    /// Finds a way there, waiting for one if need be, and sees to dust and enemies on the way.
+    void GoTo(Vector2 feet);
+    /// Walks to `x`, whatever is in between.
+    void RunTo(float x);
+    /// Jumps at once, and steers for `x` until he lands.
+    void JumpTo(FunctionRef<float()> x);
+    /// Waits for the vehicle nearest to a point to come within reach, and jumps on.
+    void Board(Vector2 near);
+    /// Lifts the robot and throws him at wherever `target` then is. False if he could not be lifted in time.
+    bool Throw(FunctionRef<Vector2()> target, double patience);
+    bool ThrowAt(kelbot::CharacterEnemy& enemy, double patience);
+    /// Fetches the dust within `greed`, as far as there is a way there and back.
+    void Sweep();
+    /// The living enemy nearest to a point, or null.
+    static kelbot::CharacterEnemy* EnemyNear(Vector2 point);
+
+    /// How far he leaves his way for dust.
+    float greed = 4.5f;
+    /// Whether he throws the robot at enemies in his way.
+    bool fights = true;
+    /// Whether the cues marked `best` count.
+    bool playsBest = false;
+
+private:
+    Collider2D* Vehicle() const;
+    bool Follow(const std::vector<Move>& way, bool attentive);
+    bool Make(const Move& move, const Move* next);
+    bool Fight(float heading);
+    bool FetchDust();
+
+    Driver* driver = nullptr;
+    int sceneHandle = 0;
+    Terrain terrain;
+
+    std::optional<Vector2> walkFinger, aimFinger, jumpFinger;
+    int jumpFramesLeft = 0;
+    /// By instance id.
+    std::map<std::uint32_t, int> throwsAt;
+    std::set<std::uint32_t> dustGivenUp;
+};
+
+}  // namespace drive
