@@ -40,7 +40,7 @@ tree:
     - CharacterTurnImmediate: {faceTo: Left}
     - MoveDirectionPhysics2D: {useCharacterFacing: true, modelFacing: ., moveScale: 1}
     - JumpPhysics2D
-    - WaitUntil: {CheckVantorControllerState: {m_ControllerState: Jumping}}
+    - WaitUntil: {CheckCharacterMovementState: {movementState: Jumping}}
     - WaitUntil: {CheckColliding: {isRight: false, any: false, isAbove: false}}
     - CharacterTurnImmediate: {faceTo: Right})");
     const CharacterModelFacing& facing = Get<CharacterModelFacing>("Agent");
