@@ -109,6 +109,22 @@ TEST_F(HeroTouchTest, ClimbsThreeTilesButNotFourAndDoesNotClingToTheWall) {
     }
 }
 
+TEST_F(HeroTouchTest, RunsUpSlopesAndStandsOnGentleOnes) {
+    LoadHero("  - {name: Ramp, layer: Platforms, components: [BoxCollider2D: {size: [30, 1], offset: [14, -0.5]}]}\n");
+    for (const float degrees : {45.f, 30.f, 20.f, 15.f}) {
+        MoveTo("Dodaz", {-2, 0});
+        Find("Ramp").GetTransform().SetEulerAngles({0, 0, degrees});
+        Walk(Vector2::Right);
+        Wait(1.5);
+        EXPECT_GT(Where("Dodaz").x, 3) << degrees << " degrees";
+        Release(WalkFinger);
+    }
+    Wait(0.5);
+    const Vector2 rest = Where("Dodaz");
+    Wait(1);
+    EXPECT_THAT(Where("Dodaz"), IsNear(rest.x, rest.y, 0.01f));
+}
+
 TEST_F(HeroTouchTest, ThrowsAgainstTheStickOrAlongItByThrowType) {
     struct Case {
         int throwType;
