@@ -60,7 +60,7 @@ void ExpectLoose(const Dust& dust) {
 TEST_F(DustTest, APieceArcsIntoTheNozzleAndComesBackFromThePoolAsNew) {
     LoadYard("");
     Owner& owner = Owner::At({0, 1});
-    const Ref<Dust> dust = Put({4, 0.25f});
+    const Ref<Dust> dust = PutDust({4, 0.25f});
     Wait(0.5);
     dust->StartSwept(&owner);
     EXPECT_FALSE(dust->CanSweep() || dust->CanCatch(&owner));
@@ -77,7 +77,7 @@ TEST_F(DustTest, APieceArcsIntoTheNozzleAndComesBackFromThePoolAsNew) {
     EXPECT_EQ(Registry().GetSweepingDustCount(&owner), 0);
     EXPECT_EQ(Registry().CountInWorld() + Registry().CountInScreen() + OwnerListeners(), 0);
 
-    EXPECT_EQ(Put({4, 1}), dust);
+    EXPECT_EQ(PutDust({4, 1}), dust);
     ExpectLoose(*dust);
     EXPECT_GT(dust->GetTransform().LocalScale().x, 0.8f);
 }
@@ -86,7 +86,7 @@ TEST_F(DustTest, APieceFallsFreeWhenItsSweeperDiesOrIsDestroyed) {
     LoadYard("");
     for (const bool announced : {true, false}) {
         Owner& owner = Owner::At({0, 1});
-        const Ref<Dust> dust = Put({4, 0.25f});
+        const Ref<Dust> dust = PutDust({4, 0.25f});
         const Vector3 scale = dust->GetTransform().LocalScale();
         dust->StartSwept(&owner);
         Steps(18);
@@ -106,13 +106,13 @@ TEST_F(DustTest, APieceFallsFreeWhenItsSweeperDiesOrIsDestroyed) {
 TEST_F(DustTest, ATimeoutFailsTheFlightAndADespawnOnlyEndsIt) {
     LoadYard("");
     Owner& owner = Owner::At({0, 1});
-    const Ref<Dust> timed = Put({4, 1});
+    const Ref<Dust> timed = PutDust({4, 1});
     timed->lifetime->timeLength = 0.1f;
     timed->StartSwept(&owner);
     Wait(0.2);
     EXPECT_EQ(timed->state, State::Despawn);
 
-    const Ref<Dust> taken = Put({4, 1});
+    const Ref<Dust> taken = PutDust({4, 1});
     taken->StartSwept(&owner);
     taken->poolableObject->TriggerDespawnEvent();
     EXPECT_THAT(owner.heard, ElementsAre("start 1", "failed 1", "end 1", "start 1", "end 1"));
@@ -122,9 +122,9 @@ TEST_F(DustTest, CaughtPiecesWhirlUntilTheirOwnCatcherDies) {
     LoadYard("");
     Owner& catcher = Owner::At({0, 5});
     Owner& other = Owner::At({6, 5});
-    for (const float x : {-1.f, 0.f, 1.f}) Put({x, 1})->StartCatched(&catcher);
+    for (const float x : {-1.f, 0.f, 1.f}) PutDust({x, 1})->StartCatched(&catcher);
     const std::vector<Ref<Dust>> held = Pieces();
-    const Ref<Dust> elsewhere = Put({6, 1});
+    const Ref<Dust> elsewhere = PutDust({6, 1});
     elsewhere->StartCatched(&other);
     Wait(1);
     for (const Ref<Dust>& dust : held) {
@@ -144,12 +144,14 @@ TEST_F(DustTest, CaughtPiecesWhirlUntilTheirOwnCatcherDies) {
 }
 
 TEST_F(DustTest, RestingDustFreezesAwayFromTheCameraAndThawsInView) {
-    LoadYard("- {use: Stages/Parts/CameraRig, name: Rig, active: false}");
-    Find("Camera").SetActive(false);
-    Find("Rig/Camera").SetTag("Untagged");
-    Find("Rig").SetActive(true);
+    Load(R"(
+extends: Yard
+remove: [Camera]
+objects:
+  - {name: Start, position: [0, 3]}
+  - {use: Stages/Parts/CameraRig, set: {Initialize/CameraControllerInitializeBehaviour.startTransform: Start}})");
     Steps(2);
-    const Ref<Dust> dust = Put({0, 40});
+    const Ref<Dust> dust = PutDust({0, 40});
     dust->cachedRigidbody2D()->SetVelocity({0, 100});
     Steps();
     EXPECT_FALSE(dust->visible());
@@ -169,7 +171,7 @@ TEST_F(DustTest, RestingDustFreezesAwayFromTheCameraAndThawsInView) {
 
 TEST_F(DustTest, TheRegistryRanksByDistanceAndForgetsAScene) {
     LoadYard("");
-    const Ref<Dust> far = Put({3, 1}), right = Put({1, 1}), left = Put({-1, 1}), hidden = Put({0, 1});
+    const Ref<Dust> far = PutDust({3, 1}), right = PutDust({1, 1}), left = PutDust({-1, 1}), hidden = PutDust({0, 1});
     hidden->GetObject().SetActive(false);
     const Vector3 from(0, 1);
     const auto notRight = [&](const Dust& dust) { return right != &dust; };
@@ -216,7 +218,7 @@ TEST_F(DustTest, ThePushAgentShovesDustAsideAndGoesWithItsTarget) {
         - Rigidbody2D: {bodyType: Kinematic, simulated: false}
         - CircleCollider2D: {radius: 0.5}
         - DustPushAgent: {enabled: false, cachedRigidbody2D: ., cachedCollider: ., constrainTo: ..})");
-    const Ref<Dust> dust = Put({0, 0.25f});
+    const Ref<Dust> dust = PutDust({0, 0.25f});
     const Ref<DustPushAgent> agent = &Get<DustPushAgent>("Agent");
     agent->SetEnabled(true);
     EXPECT_EQ(agent->GetObject().Parent(), nullptr);

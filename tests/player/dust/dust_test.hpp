@@ -8,6 +8,15 @@
 
 namespace kelbot {
 
+/// Emits one piece at rest, of the kind that the template `spawner` has.
+    inline Ref<Dust> PutDust(Vector2 position, const std::string& spawner = "Dust/One") {
+        SceneObject& object = Instantiate(*Resources::LoadTemplate(spawner), position, Quaternion::Identity);
+        Dust* const dust = object.RequireComponent<DustSpawner2>().SpawnInsideOfZone();
+        dust->cachedRigidbody2D()->SetVelocity(Vector2::Zero);
+        DestroyImmediate(object);
+        return dust;
+    }
+
 /// Tests with dust in the yard.
 class DustTest : public CharacterTest {
 protected:
@@ -17,15 +26,6 @@ protected:
         std::vector<Ref<Dust>> pieces;
         Registry().GetValids(pieces);
         return pieces;
-    }
-
-    /// Emits one piece at rest, of the kind that the template `spawner` has.
-    static Ref<Dust> Put(Vector2 position, const std::string& spawner = "Dust/One") {
-        SceneObject& object = Instantiate(*Resources::LoadTemplate(spawner), position, Quaternion::Identity);
-        Dust* const dust = object.RequireComponent<DustSpawner2>().SpawnInsideOfZone();
-        dust->cachedRigidbody2D()->SetVelocity(Vector2::Zero);
-        DestroyImmediate(object);
-        return dust;
     }
 };
 
