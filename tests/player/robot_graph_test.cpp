@@ -110,9 +110,27 @@ TEST_F(RobotGraphTest, EarnsAllThreeSkillsAlongABallPath) {
     Wait(1);
     Launch({65, 1.5f}, {18, 0});
     EXPECT_TRUE(Until([&] { return Robot().shockwaveRing->GetObject().ActiveSelf(); }, 3));
-    EXPECT_TRUE(Until([&] { return Find("Upright").FindChild("DavozShield") != nullptr; }, 2));
+    EXPECT_TRUE(Until([&] { return Find("Upright").FindChild("DavozShield-0") != nullptr; }, 2));
     EXPECT_TRUE(Until([&] { return Robot().sweeping->ignoreWall; }, 2));
     EXPECT_TRUE(Becomes(BallState::Walker, 3));
+}
+
+TEST_F(RobotGraphTest, StaysWithinReachOfARestlessHero) {
+    LoadCourse(-4);
+    int framesOutOfReach = 0;
+    int longestOutOfReach = 0;
+    for (int move = 0; move < 120; ++move) {
+        const Key key = Where("Dodaz").x > 13 || Random::Value() < 0.35f ? Key::A : Key::D;
+        if (Random::Value() < 0.8f) InputFeed::PressKey(key);
+        if (Random::Value() < 0.4f) Jump();
+        for (int frames = Random::Range(4, 30); frames > 0; --frames) {
+            Frames();
+            framesOutOfReach = Apart() < 3.5f ? 0 : framesOutOfReach + 1;
+            longestOutOfReach = std::max(longestOutOfReach, framesOutOfReach);
+        }
+        InputFeed::ReleaseKey(key);
+    }
+    EXPECT_LT(longestOutOfReach, 100);
 }
 
 TEST_F(RobotGraphTest, WaitsOnRequestAndGoesToAMarker) {

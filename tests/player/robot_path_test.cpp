@@ -77,6 +77,14 @@ TEST_F(RobotPathTest, ABallRunsFromEntryToExitPastAnotherPathsEntry) {
     EXPECT_TRUE(Becomes(BallState::Walker, 3));
 }
 
+TEST_F(RobotPathTest, AMirroredPathCatchesTheBallToo) {
+    LoadMindless("  - {use: Gimmicks/BallPath, position: [66, 1.5], scale: [-1, 1]}");
+    Launch({69, 1.5f}, {-18, 0});
+    ASSERT_TRUE(Becomes(BallState::PathRunningBall, 0.3));
+    ASSERT_TRUE(Becomes(BallState::WeakRollingBall, 2));
+    EXPECT_THAT(Where("Davoz"), IsNear(56, 7.5f, 0.9f));
+}
+
 TEST_F(RobotPathTest, BranchesAreTakenByWeight) {
     LoadMindless("  - {use: Gimmicks/BallPathFork, position: [70, 2]}");
     auto& fork = Get<DavozPath2DGroup>("BallPathFork");

@@ -109,7 +109,11 @@ void DavozPath2DGroup::FitTriggerBox() {
         boxCollider2D = &child.AddComponent<BoxCollider2D>();
         boxCollider2D->SetIsTrigger(true);
     }
-    boxCollider2D->GetTransform().SetPositionAndRotation(Vector3::Zero, Quaternion::Identity);
+    // The box is given in world units, so its object must undo the group's whole placement, a mirroring included.
+    Transform& box = boxCollider2D->GetTransform();
+    box.SetPositionAndRotation(Vector3::Zero, Quaternion::Identity);
+    const Vector3 groupScale = GetTransform().WorldScale();
+    if (groupScale.x != 0 && groupScale.y != 0) box.SetLocalScale({1 / groupScale.x, 1 / groupScale.y, 1});
     boxCollider2D->SetOffset(bounds.center);
     boxCollider2D->SetSize(bounds.Size());
 }
