@@ -10,6 +10,7 @@
 #include "core/run/temp_data.hpp"
 #include "core/sound/kelbot_sound_manager.hpp"
 #include "stage/camera/kelbot_camera_controller.hpp"
+#include "ui/hud/game_main_ui.hpp"
 
 namespace kelbot {
 namespace {
@@ -41,9 +42,13 @@ void KelbotLevelManager::OnStart() {
     if (Players().empty()) return;
     Initialization();
     SpawnSingleCharacter();
+    startPosition = Players().front()->GetTransform().Position();
     VantorEngineEvent::Trigger(VantorEngineEventTypes::LevelStart);
     KelbotGameEvent::Trigger("Load");
+    PlayStageMusic();
+}
 
+void KelbotLevelManager::PlayStageMusic() {
     const bool boss = TempData::Instance()->Stage() == bossStage;
     KelbotSoundManager::Instance()->PlayBGM(boss ? SoundIndex::BGM_STAGE_BOSS : SoundIndex::BGM_STAGE_NORMAL);
 }
@@ -67,9 +72,11 @@ void KelbotLevelManager::OnQFEvent(KelbotGameEvent event) {
     if (event.EventName == "Load") {
         ResourceManager::Load(ResourceType::Prefab, displayPath, &ShowDisplay);
     } else if (event.EventName == "GameStart") {
+        Ref<GameMainUI>(GameMainUI::GetInstance())->StartGame();
         KelbotInputManager::RInstance()->SetIsActiveInput(true);
     } else if (event.EventName == "Goal") {
         KelbotInputManager::RInstance()->SetIsActiveInput(false);
+        Ref<GameMainUI>(GameMainUI::GetInstance())->Goal();
     }
 }
 
@@ -77,7 +84,7 @@ void KelbotLevelManager::ShowDisplay() {
     const ResourceFile* file = ResourceManager::Instance()->GetLoadedFile(displayPath);
     // The stage may have been left while the file was loading.
     if (!file || !file->GetPrefab() || !HasInstance()) return;
-    Instantiate(*file->GetPrefab());
+    Instantiate(*file->GetPrefab()).RequireComponent<GameMainUI>().Setup();
     KelbotInputManager::RInstance()->InitializeButtons();
     KelbotInputManager::RInstance()->InitializeAxis();
 }
@@ -87,6 +94,7 @@ void KelbotLevelManager::KillPlayer(Character& player) {
     if (!health) return;
     health->Kill();
     VantorEngineEvent::Trigger(VantorEngineEventTypes::PlayerDeath);
+    Ref<GameMainUI>(GameMainUI::GetInstance())->OpenGameOverUI();
 }
 
 void KelbotLevelManager::GotoLevel(const std::string& levelName) {

@@ -20,6 +20,11 @@ public:
     static void AddValidObject(ObjectBase* obj) { validObjectList->emplace_back(obj); }
     static void RemoveValidObject(ObjectBase* obj);
 
+    /// The boss's music in a world's last stage, and the usual music in the others.
+    static void PlayStageMusic();
+    /// Where the stage first placed the hero.
+    Vector3 StartPosition() const { return startPosition; }
+
     void GotoLevel(const std::string& levelName) override;
     void KillPlayer(Character& player) override;
     void ToggleCharacterPause() override;
@@ -39,6 +44,8 @@ private:
     static void ShowDisplay();
 
     static inline RunState<std::vector<Ref<ObjectBase>>> validObjectList;
+
+    Vector3 startPosition;
 };
 
 namespace ObjectBaseUtil {

@@ -60,6 +60,10 @@ void KelbotFade::FadeIn(float time, float alpha) {
     Log::Message("FadeIn");
 }
 
+Routine KelbotFade::WaitForFade() {
+    while (IsAnyFade()) co_await NextFrame();
+}
+
 void KelbotFade::Begin(float time, float alpha, bool isKeep) {
     if (KelbotFade* fader = GetKelbotFade()) fader->SetColor(Color::White, isKeep);
     FadeEvent::Trigger(time, alpha);

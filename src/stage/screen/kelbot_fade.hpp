@@ -50,6 +50,9 @@ public:
     /// Covers the screen and keeps it covered.
     static void FadeOut(float time, float alpha);
     static void FadeIn(float time, float alpha);
+    /// Whether the scene has a fader that is fading.
+    static bool IsAnyFade() { return GetKelbotFade() && GetKelbotFade()->IsFade(); }
+    static Routine WaitForFade();
 
     bool IsFade() const { return _fading; }
     void SetColor(Color color, bool isKeep);
