@@ -17,14 +17,13 @@
 #include "engine/widgets/label.hpp"
 #include "stage/flow/kelbot_level_manager.hpp"
 #include "stage/screen/kelbot_fade.hpp"
-#include "ui/kit/screen_helpers.hpp"
 #include "ui/hud/banners.hpp"
 #include "ui/hud/game_over_ui.hpp"
 #include "ui/hud/pause_menu.hpp"
 #include "ui/hud/ui_dust_core.hpp"
 #include "ui/kit/guarded_call.hpp"
+#include "ui/kit/screen_helpers.hpp"
 #include "ui/kit/words.hpp"
-#include "ui/options/option.hpp"
 #include "ui/result/result_ui.hpp"
 #include "ui/title/home_ui_selector.hpp"
 
@@ -73,7 +72,7 @@ ENGINE_TYPE(GameMainUI, Component) {
     type.FIELD(m_CountDownAnimator).FIELD(m_CountDownText).FIELD(m_CountDownText_prefix).FIELD(m_CountDownText_suffix);
     type.FIELD(m_TimeupImage).FIELD(m_timeup_jp).FIELD(m_timeup_en);
     type.FIELD(m_jumpButtonRoot).FIELD(m_jumpButtonAnimator).FIELD(m_rightStickRoot).FIELD(m_rightStickAnimator);
-    type.FIELD(pauseButton).FIELD(m_option).FIELD(m_pauseMenu).FIELD(m_backDialog);
+    type.FIELD(pauseButton).FIELD(m_pauseMenu).FIELD(m_backDialog);
     type.FIELD(m_BackHomeMsg).FIELD(m_BackHomeYes).FIELD(m_BackHomeNo);
     type.FIELD(m_adsSettings).FIELD(m_lifeplus_text).FIELD(m_timeplus_text).FIELD(m_bomb_text);
     type.FIELD(m_itemCutinAnimator).FIELD(m_timePlusAnimator).FIELD(m_timeBaseObject);
@@ -93,14 +92,12 @@ void GameMainUI::OnEnable() {
     m_pauseMenu->SetCallBack_Option(GuardedCall(this, &GameMainUI::OnClick_OptionButton));
     m_backDialog->SetCallBack_Yes(GuardedCall(this, &GameMainUI::BackHome));
     m_backDialog->SetCallBack_No(GuardedCall(this, &GameMainUI::BackHomeDialogClose));
-    m_option->SetCloseCallback(GuardedCall(this, &GameMainUI::EnablePauseButtons));
 }
 
 void GameMainUI::OnDisable() {
     EventMessageManager::EndSubscribe(this);
     if (m_pauseMenu) m_pauseMenu->CallBackReset();
     if (m_backDialog) m_backDialog->CallBackReset();
-    if (m_option) m_option->SetCloseCallback(nullptr);
 }
 
 void GameMainUI::OnStart() {
@@ -159,8 +156,8 @@ void GameMainUI::OnFrame() {
 }
 
 void GameMainUI::CountDown(float now) {
-    const auto due =
-        std::ranges::find_if(cueSeconds, [&](float threshold) { return now < threshold && threshold < m_lastCountDown; });
+    const auto due = std::ranges::find_if(
+        cueSeconds, [&](float threshold) { return now < threshold && threshold < m_lastCountDown; });
     if (due == cueSeconds.end()) return;
 
     const Cue cue = CueAt(*due);
@@ -255,14 +252,7 @@ void GameMainUI::ClosePauseMenu() {
 
 void GameMainUI::EnablePauseButtons() { m_pauseMenu->SetButtunsEnabled(true); }
 
-void GameMainUI::OnClick_OptionButton() {
-    PlaySE(SoundIndex::SE_DECIDE);
-    m_pauseMenu->SetButtunsEnabled(false);
-    m_option->GetObject().SetActive(true);
-    // The panel forgets its callback whenever it is deactivated.
-    m_option->SetCloseCallback(GuardedCall(this, &GameMainUI::EnablePauseButtons));
-    m_option->In();
-}
+void GameMainUI::OnClick_OptionButton() { PlaySE(SoundIndex::SE_DECIDE); }
 
 void GameMainUI::OnClick_BackHomeDialog() {
     PlaySE(SoundIndex::SE_DECIDE);
