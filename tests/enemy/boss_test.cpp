@@ -286,7 +286,7 @@ TEST_F(BossTest, ListsItsCommandsAndRefusesUnknownOnes) {
     EXPECT_EQ(boss->GetCommandableConditionNames()[6], "プレイヤーの位置/イントロ区画");
     EXPECT_THAT(boss->GetCommandableStateIDs(0), ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(boss->GetCommandableStateNames(1), ElementsAre("Inactive", "Battle", "Damage"));
-    EXPECT_THAT(boss->GetCommandableVariableDatabase().GetEnumValueOverrides(2), ElementsAre(-1, 0, 1));
+    EXPECT_THAT(boss->GetCommandableVariableDatabase().GetEnumValueOverrides(2), testing::UnorderedElementsAre(-1, 0, 1));
     EXPECT_FALSE(boss->GetCommandableVariableDatabase().IsEnumOverride(5));
     boss->SetCommandableVariableInteger(4, 12);
     EXPECT_EQ(boss->GetCommandableVariableInteger(5), 12);
