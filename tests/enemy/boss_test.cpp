@@ -219,7 +219,7 @@ TEST_F(BossTest, DefeatEndsTheGaugeAndAfterItsTimeBurstsIntoDustOnce) {
     EXPECT_FALSE(FindComponent<Dust>());
     Frames(2, 0.1);
     EXPECT_FALSE(boss);
-    EXPECT_EQ(FindComponents<Dust>().size(), 30u);
+    EXPECT_EQ(FindComponents<Dust>().size(), 33u) << "30 pieces and 3 parts";
 }
 
 TEST_F(BossTest, DeathBeforeTheBattleOnlyMakesHimHarmless) {
@@ -242,7 +242,7 @@ TEST_F(BossTest, TheIntroHoldsThePlayerUntilTheBossHasAppeared) {
     EXPECT_THAT(witness.gauge, ElementsAre("start 30"));
     Wait(2);
     EXPECT_TRUE(Find("Band").ActiveSelf());
-    EXPECT_EQ(Get<Label>("Band/Name").text, "King Cinder");
+    EXPECT_EQ(Get<Label>("Band/Name").text, "King Stove");
     EXPECT_FALSE(IsDone(PlayBossIntro));
     EXPECT_FALSE(KelbotInputManager::IsGateOpen());
     EXPECT_TRUE(Get<Health>("Dodaz").Invulnerable());

@@ -48,7 +48,7 @@ void SetPlayerHeld(bool held) {
         input->SetIsActiveInput(!held);
         if (!held) input->Restart();
     }
-    //HOLD if (GameMainUI* display = GameMainUI::GetInstance()) display->SetPauseButtonEnabled(!held);
+    if (GameMainUI* display = GameMainUI::GetInstance()) display->SetPauseButtonEnabled(!held);
     if (CharacterDodaz* hero = CharacterDodaz::TryGetInstance()) hero->health->InvulnerableByExternal = held;
 }
 
