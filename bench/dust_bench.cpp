@@ -60,7 +60,8 @@ void BareBox2D(benchmark::State& state) {
     // As in "Dust/Puff".
     for (int i = 0; i < bin.pieces; ++i) {
         const float scale = 0.85f + 0.03f * (i * 7 % 11);
-        b2Fixture* piece = add(b2_dynamicBody, Rect::FromCenter(bin.PlaceOfPiece(i), Vector2::One * 0.14f * scale), 0.16f * scale);
+        b2Fixture* piece = add(b2_dynamicBody, Rect::FromCenter(bin.PlaceOfPiece(i), Vector2::One * 0.08f * scale), 0.19f * scale);
+        piece->GetBody()->SetTransform(piece->GetBody()->GetPosition(), 45 * Math::Deg2Rad);
         piece->SetFriction(0.5f);
         piece->SetRestitution(0.45f);
         piece->GetBody()->SetGravityScale(0.7f);
@@ -86,7 +87,7 @@ std::string BinScene(const Bin& bin) {
     std::string scene = fmt::format(R"(
 - use: Stages/Parts/CameraRig
   set:
-    Camera/Camera.orthographicSize: {}
+    Follow/CameraControllerFollowPlayerBehaviour.zoom: {}
     Initialize/CameraControllerInitializeBehaviour.startTransform: Start
 - components:
     - KelbotInputManager
