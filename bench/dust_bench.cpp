@@ -60,10 +60,11 @@ void BareBox2D(benchmark::State& state) {
     // As in "Dust/Puff".
     for (int i = 0; i < bin.pieces; ++i) {
         const float scale = 0.85f + 0.03f * (i * 7 % 11);
-        b2Fixture* piece = add(b2_dynamicBody, Rect::FromCenter(bin.PlaceOfPiece(i), Vector2::One * 0.08f * scale), 0.19f * scale);
+        b2Fixture* piece =
+            add(b2_dynamicBody, Rect::FromCenter(bin.PlaceOfPiece(i), Vector2::One * 0.08f * scale), 0.19f * scale);
         piece->GetBody()->SetTransform(piece->GetBody()->GetPosition(), 45 * Math::Deg2Rad);
-        piece->SetFriction(0.5f);
-        piece->SetRestitution(0.45f);
+        piece->SetFriction(0.85f);
+        piece->SetRestitution(0.25f);
         piece->GetBody()->SetGravityScale(0.7f);
         piece->GetBody()->SetLinearDamping(0.8f);
     }
@@ -80,9 +81,10 @@ BENCHMARK(BareBox2D)->Arg(256)->Arg(1024)->Arg(4096)->Iterations(measuredSteps)-
 
 std::string BinScene(const Bin& bin) {
     const auto block = [](const char* name, const char* bodyType, const Rect& area) {
-        return fmt::format("- {{name: {}, layer: Platforms, position: [{}, {}], components: "
-                           "[Rigidbody2D: {{bodyType: {}}}, BoxCollider2D: {{size: [{}, {}]}}]}}\n",
-                           name, area.Center().x, area.Center().y, bodyType, area.width, area.height);
+        return fmt::format(
+            "- {{name: {}, layer: Platforms, position: [{}, {}], components: "
+            "[Rigidbody2D: {{bodyType: {}}}, BoxCollider2D: {{size: [{}, {}]}}]}}\n",
+            name, area.Center().x, area.Center().y, bodyType, area.width, area.height);
     };
     std::string scene = fmt::format(R"(
 - use: Stages/Parts/CameraRig
@@ -97,7 +99,8 @@ std::string BinScene(const Bin& bin) {
         LevelBounds: {{min: [-999, -999], max: [999, 999]}}
 - {{name: Start, position: [1, 3.05], components: [CheckPoint]}}
 - {{use: Dust/One, name: Refill, position: [0, 7], set: {{DustSpawner2Settings: {{burstCount: 0}}}}}}
-)", bin.halfWidth * 0.6f);
+)",
+                                    bin.halfWidth * 0.6f);
     scene += block("Floor", "Kinematic", bin.floor);
     for (const Rect& wall : bin.walls) scene += block("Wall", "Static", wall);
     return scene;

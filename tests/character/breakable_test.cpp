@@ -6,6 +6,7 @@
 #include "character/guns/projectile.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "player/dust/dust.hpp"
 
 namespace kelbot {
 namespace {
@@ -19,7 +20,8 @@ layer: Decor
 position: [0, 1]
 components:
   - BoxCollider2D: {enabled: false, size: [0.5, 0.5]}
-  - CharacterBreakablePart: {enabled: false, enableCollidersOnBreak: [.], prefabVFXOnDustnize: !asset Puff})");
+  - CharacterBreakablePart: {enabled: false, enableCollidersOnBreak: [.], prefabVFXOnDustnize: !asset Puff, dustSpawner2: ./Drop}
+children: [{use: Dust/Drop}])");
         AddFile("Toy.template.yaml", R"(
 use: Character/Plain
 components:
@@ -60,7 +62,8 @@ TEST_F(BreakableTest, APooledShotHurtsKillsAndBreaksACharacterApart) {
     EXPECT_NE(FindObject("Wheel"), nullptr);
     Wait(0.4);
     EXPECT_EQ(FindObject("Wheel"), nullptr);
-    EXPECT_EQ(FindComponents<PoolableObject>().size(), 2);
+    EXPECT_EQ(FindComponents<Dust>().size(), 10);
+    EXPECT_EQ(FindComponents<PoolableObject>().size(), 10 + 2);
 }
 
 TEST_F(BreakableTest, FragmentsCollideAgainOncePartedAndBreakOnlyOnce) {
