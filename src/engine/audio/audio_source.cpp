@@ -13,7 +13,7 @@ using Voice = AudioSystem::Voice;
 ENGINE_ENUM(AudioRolloffMode, Logarithmic, Linear);
 
 ENGINE_TYPE(AudioSource, Component) {
-    type.FIELD(clip).FIELD(volume).FIELD(loop).FIELD(mute).FIELD(playOnAwake);
+    type.FIELD(clip).FIELD(volume).FIELD(loop).FIELD(mute).FIELD(playOnAwake).FIELD(mixer).FIELD(group);
     type.FIELD(priority).FIELD(spatialBlend).FIELD(rolloffMode);
     type.READABLE(IsPlaying).OPERATION(Play).OPERATION(Stop).OPERATION(Pause).OPERATION(Resume);
 }
@@ -49,6 +49,12 @@ float AudioSource::PlaybackTime() const {
 }
 
 float AudioSource::Gain() const { return mute ? 0 : Math::Clamp01(volume) * (outputGroup ? outputGroup->Gain() : 1); }
+
+void AudioSource::FindOutputGroup() {
+    if (!mixer) return;
+    outputGroup = mixer->FindGroup(group);
+    if (!outputGroup) throw KeyNotFoundError("The mixer has no group '" + group + "'");
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake) Play();

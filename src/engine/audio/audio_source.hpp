@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class AudioMixer;
 struct AudioMixerGroup;
 
 enum class AudioRolloffMode { Logarithmic, Linear };
@@ -48,8 +49,16 @@ public:
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
 
 private:
+    void OnValidate() override { FindOutputGroup(); }
+    void OnCreate() override { FindOutputGroup(); }
     void OnEnable() override;
     void OnDisable() override;
+
+    void FindOutputGroup();
+
+    /// How content names `outputGroup`.
+    Asset<AudioMixer> mixer;
+    std::string group;
 };
 
 }  // namespace engine
