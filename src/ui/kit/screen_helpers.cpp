@@ -1,7 +1,6 @@
 #include "ui/kit/screen_helpers.hpp"
 
 #include "core/resources/resource_manager.hpp"
-#include "core/save/kelbot_save.hpp"
 #include "core/sound/kelbot_sound_manager.hpp"
 #include "core/words/word_data_instance.hpp"
 #include "engine/render/sprite.hpp"
@@ -11,8 +10,6 @@ namespace kelbot::screens {
 std::string Word(WordTag::Tag tag) { return WordDataInstance::Instance()->GetWordData(tag); }
 
 std::string Word(std::string_view key) { return WordDataInstance::Instance()->GetWordData(key); }
-
-bool IsJapanese() { return KelbotSave::Instance()->SystemData().Language() == SELECT_LANGUAGE_TYPE::Japanese; }
 
 void PlaySE(SoundIndex sound) { KelbotSoundManager::Instance()->PlaySE(sound); }
 

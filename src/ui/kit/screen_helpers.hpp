@@ -14,7 +14,6 @@ namespace kelbot::screens {
 /// The text in the saved language.
 std::string Word(WordTag::Tag tag);
 std::string Word(std::string_view key);
-bool IsJapanese();
 
 void PlaySE(SoundIndex sound);
 

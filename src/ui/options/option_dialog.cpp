@@ -1,0 +1,7 @@
+#include "ui/options/option_dialog.hpp"
+
+namespace kelbot {
+
+ENGINE_SUBTYPE(OptionDialog);
+
+}  // namespace kelbot
