@@ -241,8 +241,7 @@ Routine HomeUI::CoStartStage(int stage) {
     if (const Ref<KelbotInputManager> input = KelbotInputManager::RInstance()) input->SetIsActiveInput(false);
 
     KelbotFade::FadeOut(1, 1);
-    const Ref<KelbotFade> fade = KelbotFade::GetKelbotFade();
-    while (fade->IsFade()) co_await NextFrame();
+    co_await KelbotFade::WaitForFade();
 
     const Ref<TempData> run = TempData::Instance();
     StageInfoUI::StartStageInfo(run->World(), run->Stage(), run->Difficult());
@@ -250,7 +249,8 @@ Routine HomeUI::CoStartStage(int stage) {
 
     cachedAnimator->SetBool("Open", false);
     LockdownAllButons(true);
-    const std::string& sceneName = stageListDatabase->GetStage(currentStageIndex, m_level).subStages.at(stage).sceneName;
+    const std::string& sceneName =
+        stageListDatabase->GetStage(currentStageIndex, m_level).subStages.at(stage).sceneName;
     Log::Message("LoadSubStage SceneName:" + sceneName);
     LoadingSceneManager::LoadScene(sceneName);
 }

@@ -1,5 +1,3 @@
-// Commands that put the save where a script needs it, in place of hours of play.
-
 #include "core/run/temp_data.hpp"
 #include "core/save/kelbot_save.hpp"
 #include "core/score/result_score_data.hpp"
@@ -50,13 +48,6 @@ DRIVER_COMMAND(cleared) {
     HomeUISelector::SelectionFromPreviousScene() = HomeUISelector::Selection::Home;
     Scenes::LoadNow("Title");
     driver.Frames();
-}
-
-/// `language Japanese|English`: for the screens that are loaded from now on.
-DRIVER_COMMAND(language) {
-    const bool japanese = command.Word(0) == "Japanese";
-    if (!japanese && command.Word(0) != "English") throw Error(UnknownName("language", command.Word(0), {"Japanese", "English"}));
-    KelbotSave::Instance()->SystemData().SetLanguage(japanese ? SELECT_LANGUAGE_TYPE::Japanese : SELECT_LANGUAGE_TYPE::English);
 }
 
 }  // namespace drive
