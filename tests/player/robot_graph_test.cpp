@@ -148,6 +148,20 @@ TEST_F(RobotGraphTest, WaitsOnRequestAndGoesToAMarker) {
     EXPECT_FALSE(flewBack);
 }
 
+TEST_F(RobotGraphTest, IsBesideTheHeroAgainAfterARespawn) {
+    LoadCourse(31);
+    RunTo(35);
+    InputFeed::ReleaseKey(Key::D);
+    ASSERT_TRUE(Until([&] { return Hero().characterPhysics2D->ConditionState.Is(CharacterConditions::Dead); }));
+    Steps();
+    EXPECT_EQ(Robot().Hukidasi()->m_Icon, Hukidasi::Icon::Death);
+    EXPECT_FALSE(Becomes(BallState::WarpToHuman, 1.5));
+
+    Hero().characterPhysics2D->RespawnAt(Find("Start").GetTransform(), Face::Right);
+    Wait(1);
+    EXPECT_LT(Apart(), 2.5f);
+}
+
 TEST_F(RobotGraphTest, ShrugsOffHitsAndDeath) {
     LoadCourse(Plain);
     auto& health = Get<Health>("Davoz");

@@ -6,6 +6,9 @@
 
 namespace kelbot::tasks {
 
+// No task asks for a character's condition, so graphs read it as a field.
+ENGINE_REGISTRATION = ValueAdapter::Register<CharacterConditions>();
+
 ENGINE_TYPE(CheckCharacterInitialization, ConditionTask) { type.FIELD(dodaz).FIELD(kelbot); }
 
 bool CheckCharacterInitialization::OnCheck() {
