@@ -53,9 +53,12 @@ void CharacterEnemy::OnDeath() {
     onPostDeath();
 }
 
+Blackboard* CharacterEnemy::GraphBlackboard() const {
+    return behaviourTreeOwner ? behaviourTreeOwner->GetBlackboard() : nullptr;
+}
+
 void CharacterEnemy::RaiseOnBlackboard(std::string_view flag) {
-    Blackboard* blackboard = behaviourTreeOwner ? behaviourTreeOwner->GetBlackboard() : nullptr;
-    if (blackboard) blackboard->SetValue(flag, true);
+    if (Blackboard* blackboard = GraphBlackboard()) blackboard->SetValue(flag, true);
 }
 
 }  // namespace kelbot

@@ -4,6 +4,7 @@
 
 namespace engine {
 class BehaviourTreeOwner;
+class Blackboard;
 }  // namespace engine
 
 namespace kelbot {
@@ -24,6 +25,9 @@ public:
     /// A pause stops an enemy through the time scale alone.
     void OnPause() override {}
     void OnUnPause() override {}
+
+    /// Null without a graph or a blackboard.
+    Blackboard* GraphBlackboard() const;
 
     Ref<CharacterPhysics2D> characterPhysics2D;
     Ref<BehaviourTreeOwner> behaviourTreeOwner;
