@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "character/input/kelbot_input_manager.hpp"
+#include "ui/hud/game_main_ui.hpp"
 #include "core/run/temp_data.hpp"
 #include "enemy/base/character_enemy.hpp"
 #include "engine/physics/physics_2d.hpp"
@@ -24,7 +24,8 @@ Vector2 PointOf(const Command& command) { return {command.Number(0), command.Num
 /// The player, once the opening sequence has given him the controls.
 Player& Ready(Driver& driver) {
     Player& player = Player::Of(driver);
-    if (!player.HasArrived()) driver.Until([] { return KelbotInputManager::IsGateOpen(); }, 30, "the controls");
+    const auto running = [] { return GameMainUI::GetInstance() && GameMainUI::GetInstance()->GetUpdateFlag(); };
+    if (!player.HasArrived()) driver.Until(running, 30, "the controls");
     return player;
 }
 

@@ -72,7 +72,7 @@ TEST_F(DisplayTest, AControlIsHiddenUntilItIsTaughtAndThenWorks) {
     TutorialEventMessage::Trigger(TutorialEventID::Jump);
     EXPECT_FALSE(Find("ThrowStick").ActiveSelf());
     EXPECT_FALSE(Save().StageData().GetTutorialFlag(static_cast<int>(TutorialEventID::BreakBlock)));
-    Play("until shown JumpHint/Card\nwait 0.5\ntap btn_Jump\nuntil Dodaz Transform.position.y >6 within 1");
+    Play("until shown JumpHint/Card\nwait 0.5\ntap btn_Jump\nuntil Dodaz Transform.position.1 >6 within 1");
 
     Begin();
     EXPECT_TRUE(Find("btn_Jump").ActiveSelf());
@@ -118,6 +118,7 @@ TEST_F(DisplayTest, WithNoRespawnZoneOnlyADeadHeroIsMoved) {
         SCOPED_TRACE(Format("{0}, checkpoint {1}", end, checkpoint));
         Restart();
         Begin();
+        Find("Start/RespawnZone").SetActive(false);
         if (!checkpoint) KelbotLevelManager::GetKelbotLevelManager()->CurrentCheckPoint = nullptr;
         PlaceHero(5);
         Play(end);

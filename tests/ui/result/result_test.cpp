@@ -56,7 +56,7 @@ TEST_F(ResultTest, TheGaugeClimbsToTheRatingAndEndsWhateverTheTablesSay) {
         float fill;
     };
     for (const Case& expected : {Case{"inside a band", true, 60, Great, 1 / 3.f},
-                                 {"at a threshold", true, 30, Good, 0},
+                                 {"at a threshold", true, 20, Good, 0},
                                  {"a band of no width", true, 100, Amazing, 1},
                                  {"below every threshold", true, 5, Poor, 0},
                                  {"no row for the stage", false, 70, Poor, 0}}) {
@@ -64,7 +64,7 @@ TEST_F(ResultTest, TheGaugeClimbsToTheRatingAndEndsWhateverTheTablesSay) {
         Restart();
         Begin();
         UseTables({{.stage = expected.hasRow ? 0 : 1, .maxScore = 100}},
-                  {{Amazing, 100}, {Excelent, 80}, {Great, 50}, {Good, 30}, {Poor, 10}});
+                  {{Amazing, 100}, {Excelent, 80}, {Great, 50}, {Good, 20}, {Poor, 10}});
         const ResultUI& result = Clear(expected.score);
         const int rank = static_cast<int>(expected.rating);
         EXPECT_TRUE(result.m_rankIcon->sprite == result.m_rankSpriteList[rank]);
