@@ -18,12 +18,12 @@
 #include "stage/flow/kelbot_level_manager.hpp"
 #include "stage/screen/kelbot_fade.hpp"
 #include "stage/screen/post_effect.hpp"
-#include "ui/kit/screen_helpers.hpp"
 #include "ui/hud/banners.hpp"
 #include "ui/hud/game_main_ui.hpp"
 #include "ui/hud/life_gauge_ui_player.hpp"
 #include "ui/hud/stage_info_ui.hpp"
 #include "ui/hud/ui_dust_core.hpp"
+#include "ui/kit/screen_helpers.hpp"
 
 namespace kelbot {
 namespace {
@@ -60,7 +60,8 @@ struct Framing {
     float zoom = 0;
 };
 
-Routine Reframe(Ref<CameraControllerFollowPlayerBehaviour> camera, Framing from, Framing to, float seconds, Curve curve) {
+Routine Reframe(Ref<CameraControllerFollowPlayerBehaviour> camera, Framing from, Framing to, float seconds,
+                Curve curve) {
     const auto glide = [&](float t) {
         camera->cameraOffset = Vector2::Lerp(from.offset, to.offset, curve.Evaluate(t));
         camera->zoom = Math::Lerp(from.zoom, to.zoom, curve.Evaluate(t));
@@ -73,13 +74,16 @@ Routine Reframe(Ref<CameraControllerFollowPlayerBehaviour> camera, Framing from,
 }  // namespace
 
 Routine GameMainUI::CoStartup() {
+    // The input manager starts with its gate open, and the hero must stand still until "GameStart".
+    if (KelbotInputManager* input = KelbotInputManager::RInstance()) input->SetIsActiveInput(false);
     while (!davoz) {
         davoz = CharacterUtility::FindDavoz();
         co_await NextFrame();
     }
     co_await FindHero();
     for (Character* character : FindComponents<Character>()) character->SetInputManager();
-    for (auto* picker : FindComponents<CharacterDodazPicker>()) picker->SetInputManager(KelbotInputManager::RInstance());
+    for (auto* picker : FindComponents<CharacterDodazPicker>())
+        picker->SetInputManager(KelbotInputManager::RInstance());
     if (m_uiDust) m_uiDust->Setup();
     co_await CoStartUI();
 }
@@ -214,7 +218,8 @@ Routine GameMainUI::CoRewardTimeplus() {
     const Vector2 home = m_timeBaseObject->AnchoredPosition();
     const auto swell = [&](Vector2 start, float weight) {
         m_timeBaseObject->SetAnchoredPosition(Vector2::Lerp(start, settings.rewardTImeplusZoomOffset, weight));
-        m_timeBaseObject->GetTransform().SetLocalScale(Vector3::One * Math::Lerp(1, settings.rewardTimeplusZoom, weight));
+        m_timeBaseObject->GetTransform().SetLocalScale(Vector3::One *
+                                                       Math::Lerp(1, settings.rewardTimeplusZoom, weight));
     };
     const auto grow = [&](float t) {
         swell(m_timeBaseObject->AnchoredPosition(), settings.rewardTimeplusLeapInWeightCurve.Evaluate(t));
