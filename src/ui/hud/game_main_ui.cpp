@@ -159,14 +159,17 @@ void GameMainUI::CountDown(float now) {
     const auto due = std::ranges::find_if(
         cueSeconds, [&](float threshold) { return now < threshold && threshold < m_lastCountDown; });
     if (due == cueSeconds.end()) return;
+    CountDownAnim(*due);
+    m_lastCountDown = now;
+}
 
-    const Cue cue = CueAt(*due);
+void GameMainUI::CountDownAnim(int seconds) {
+    const Cue cue = CueAt(seconds);
     PlaySE(cue.sound);
-    if (*due > 0) {
-        m_CountDownText->text = Format(screens::Word(WordTag::Tag::COUNTDOWN_MAIN), *due);
+    if (seconds > 0) {
+        m_CountDownText->text = Format(screens::Word(WordTag::Tag::COUNTDOWN_MAIN), seconds);
     }
     m_CountDownAnimator->Play(cue.state, 0, 0.f);
-    m_lastCountDown = now;
 }
 
 Routine GameMainUI::CoTimeup() {

@@ -113,6 +113,7 @@ private:
     void ShowTime(int seconds);
     void EnablePauseButtons();
     void CountDown(float now);
+    void CountDownAnim(int seconds);
     Routine CoTimeup();
     Routine CoGoal();
     Routine CoBackHome();
