@@ -2,6 +2,7 @@
 
 #include "character/actor/character_physics_2d.hpp"
 #include "character/controller/vantor_controller_physics_2d.hpp"
+#include "character/controls/common_joy_stick.hpp"
 #include "character/health/health.hpp"
 #include "core/save/kelbot_save.hpp"
 #include "enemy/base/character_enemy.hpp"
@@ -24,6 +25,9 @@ namespace {
 
 enum Finger { WalkFinger = 2000, AimFinger, JumpFinger };
 
+constexpr const char* walkStick = "JoystickKnob";
+constexpr const char* aimStick = "RightJoystickKnob";
+
 constexpr Vector2 chest{0, 0.95f};
 constexpr float vacuumReach = 2.3f;
 constexpr float throwRange = 8;
@@ -40,6 +44,16 @@ std::optional<Vector2> Press(Finger finger, const char* control) {
 
 void Release(Finger finger, std::optional<Vector2>& at) {
     if (at) InputFeed::ReleasePointer(finger, *std::exchange(at, std::nullopt));
+}
+
+/// A stick misses a finger that lands while it is covered, and drops one when the controls are taken away. Such a
+/// finger is lifted, to be put down anew.
+void ReleaseIfLost(Finger finger, std::optional<Vector2>& at, const char* control) {
+    const auto pointer = std::ranges::find(Input::Pointers(), finger, &Pointer::id);
+    if (!at || pointer == Input::Pointers().end() || pointer->wentUp) return;  // Its press is still on the way.
+    const SceneObject* object = FindObject(control);
+    const CommonJoyStick* stick = object ? object->GetComponent<CommonJoyStick>() : nullptr;
+    if (!stick || !stick->IsTouch()) Release(finger, at);
 }
 
 float FullTilt() { return Screen::Size().y * 0.15f; }
@@ -88,6 +102,11 @@ Vector2 Player::Feet() const { return Hero().GetTransform().Position(); }
 Vector2 Player::Velocity() const { return Hero().characterPhysics2D->controllerPhysics2d->GetVelocity(); }
 bool Player::IsGrounded() const { return Hero().characterPhysics2D->controllerPhysics2d->State.IsGrounded(); }
 
+bool Player::HasLanded() const {
+    const Collider2D* vehicle = Vehicle();
+    return IsGrounded() && Velocity().y - (vehicle ? vehicle->AttachedBody()->Velocity().y : 0) < 1;
+}
+
 bool Player::HasArrived() const {
     const SceneObject* goal = FindObject("Goal");
     const Component* finish = goal ? goal->GetComponent(*TypeInfo::Find("FinishLevel")) : nullptr;
@@ -105,7 +124,11 @@ Collider2D* Player::Vehicle() const {
 
 void Player::Walk(int direction) {
     if (direction == 0) return Release(WalkFinger, walkFinger);
-    if (!walkFinger) walkFinger = Press(WalkFinger, "JoystickBase");
+    Tilt(direction);
+}
+
+void Player::Tilt(int direction) {
+    if (!walkFinger && direction != 0) walkFinger = Press(WalkFinger, walkStick);
     if (walkFinger) InputFeed::MovePointer(WalkFinger, *walkFinger + Vector2(direction * FullTilt(), 0));
 }
 
@@ -113,7 +136,7 @@ void Player::SteerTo(float x) {
     const Collider2D* vehicle = Vehicle();
     const float drift = Velocity().x - (vehicle ? vehicle->AttachedBody()->Velocity().x : 0);
     const float shortfall = x - (Feet().x + drift * 0.075f);
-    Walk(std::abs(shortfall) < 0.15f ? 0 : shortfall > 0 ? 1 : -1);
+    Tilt(std::abs(shortfall) < 0.15f ? 0 : shortfall > 0 ? 1 : -1);
 }
 
 void Player::PressJump() {
@@ -123,7 +146,7 @@ void Player::PressJump() {
 }
 
 void Player::Lift() {
-    if (!aimFinger) aimFinger = Press(AimFinger, "RightJoystickBase");
+    if (!aimFinger) aimFinger = Press(AimFinger, aimStick);
 }
 
 bool Player::IsCarrying() const {
@@ -132,6 +155,8 @@ bool Player::IsCarrying() const {
 
 void Player::Frame() {
     driver->Frames();
+    ReleaseIfLost(WalkFinger, walkFinger, walkStick);
+    ReleaseIfLost(AimFinger, aimFinger, aimStick);
     if (--jumpFramesLeft <= 0) Release(JumpFinger, jumpFinger);
     if (Hero().health->CurrentHealth <= 0 || Feet().y < -1) throw Error(Format("the hero died at {0}", Feet()));
 }
@@ -158,11 +183,17 @@ void Player::GoTo(Vector2 feet) {
     const float began = Time::Now();
     terrain.Forget();
 
-    for (float lastWay = began; !HasArrived();) {
+    Vector2 lastPlace = Feet();
+    for (float lastWay = began, lastMoved = began; !HasArrived();) {
+        if (Vector2::Distance(Feet(), lastPlace) > 4) {
+            lastPlace = Feet();
+            lastMoved = Time::Now();
+        }
         if (Time::Now() - lastWay > patience) throw Error(Format("there is no way there from {0}", Feet()));
-        if (Time::Now() - began > longest) throw Error(Format("the hero is stuck at {0}", Feet()));
+        if (Time::Now() - began > longest || Time::Now() - lastMoved > patience * 1.5f)
+            throw Error(Format("the hero is stuck at {0}", Feet()));
         Keep(
-            3, [&] { return IsGrounded(); }, idle);
+            3, [&] { return HasLanded(); }, idle);
 
         const auto way = terrain.FindWay(Feet(), Vehicle(), feet, 0, isThere);
         if (way && Follow(*way, true)) break;
@@ -182,6 +213,7 @@ bool Player::Follow(const std::vector<Move>& way, bool attentive) {
         const Vector2 before = Feet();
         if (attentive && !Vehicle() && IsGrounded() && (Fight(way.back().to.x - before.x) || FetchDust())) return false;
         if (!Make(way[i], i + 1 < way.size() ? &way[i + 1] : nullptr)) {
+            Log::Message(Format("A move from {0} to {1} ended at {2}", before, way[i].to, Feet()));
             terrain.Forget();
             return false;
         }
@@ -226,7 +258,7 @@ void Player::JumpTo(FunctionRef<float()> x) {
     Keep(
         0.25, [] { return false; }, steer);
     Keep(
-        6, [&] { return IsGrounded(); }, steer);
+        6, [&] { return HasLanded(); }, steer);
 }
 
 void Player::Board(Vector2 near) {
@@ -254,16 +286,19 @@ void Player::Board(Vector2 near) {
 }
 
 bool Player::Throw(FunctionRef<Vector2()> target, double patience) {
-    Lift();
-    if (!aimFinger || !Keep(
-                          patience, [&] { return IsCarrying(); }, [&] { Idle(); }))
-        return false;
+    const auto isReady = [&] { return aimFinger && IsCarrying(); };
+    const auto lift = [&] {
+        Lift();
+        Idle();
+    };
+    if (!Keep(patience, isReady, lift)) return false;
 
     const float pull = KelbotSave::Instance()->SystemData().ThrowType() == 1 ? 1 : -1;
     Keep(
         0.1, [] { return false; },
         [&] {
             Idle();
+            if (!aimFinger) return;
             const Vector2 direction = (target() - Hero().kelbot()->GetTransform().Position().XY()).Normalized();
             InputFeed::MovePointer(AimFinger, *aimFinger + direction * (pull * FullTilt()));
         });
@@ -352,6 +387,7 @@ bool Player::FetchDust() {
         // It may only have been rolling.
         if (Vector2::Distance(dust->GetTransform().Position(), spot) > 0.5f) return true;
     }
+    Log::Message(Format("The dust at {0} is given up, from {1}", spot, Feet()));
     for (const Dust* near : DustManager::Instance()->GetNearests(spot, 100, 0.7f))
         dustGivenUp.insert(near->InstanceId());
     if (dust) dustGivenUp.insert(dust->InstanceId());

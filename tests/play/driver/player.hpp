@@ -65,6 +65,10 @@ public:
     bool playsBest = false;
 
 private:
+    /// Like `Walk`, but at 0 the finger stays on the stick: putting it down again would cost a frame.
+    void Tilt(int direction);
+    /// He also counts as grounded while he rises past a ledge; this waits for him to come down on it.
+    bool HasLanded() const;
     Collider2D* Vehicle() const;
     bool Follow(const std::vector<Move>& way, bool attentive);
     bool Make(const Move& move, const Move* next);
