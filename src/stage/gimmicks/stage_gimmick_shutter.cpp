@@ -28,10 +28,9 @@ void StageGimmickShutter::OnStart() {
 
 void StageGimmickShutter::OnFixedStep() {
     if (!animator) return;
-    if (currentState != nextState) {
-        currentState = nextState;
-        signalOpen = SignalUtil::IsActive(currentState) == openOnActive;
-    }
+    // Not only when they differ: a signal that comes before the first step equals the inverted state of the start.
+    currentState = nextState;
+    signalOpen = SignalUtil::IsActive(currentState) == openOnActive;
     FollowRequest();
 }
 

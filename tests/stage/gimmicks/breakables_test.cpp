@@ -159,6 +159,12 @@ TEST_F(ShutterTest, AnInvertedOneShowsItsInitialStateUntilTheFirstStep) {
     EXPECT_TRUE(OpenAfter(Signal::Inactive, 1));
 }
 
+TEST_F(ShutterTest, HearsASwitchThatIsActiveBeforeItsOwnFirstStep) {
+    Load("objects: [use: Gimmicks/EnemySwitch, use: Gimmicks/Shutter]");
+    Steps(2);
+    EXPECT_TRUE(Get<StageGimmickShutter>("Shutter").isOpen);
+}
+
 TEST_F(ShutterTest, OpensThroughTheGatesOnceBothChannelsHaveBeenActive) {
     Load(R"(objects:
   - use: Gimmicks/Shutter
