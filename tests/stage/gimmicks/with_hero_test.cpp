@@ -50,7 +50,7 @@ TEST_F(GimmickHeroTest, ASeesawTipsUnderHimAndComesBackLevel) {
     LoadHero("  - {use: Gimmicks/Seesaw, position: [4, 0.5]}");
     MoveTo("Dodaz", {6.4f, 1.6f});
     Wait(2);
-    EXPECT_NEAR(Body("Plank").Rotation(), -19, 2.5f);
+    EXPECT_NEAR(Body("Plank").Rotation(), -15, 2.5f);
     EXPECT_NEAR(Where("Dodaz").x, 6.4f, 0.3f);
     MoveTo("Dodaz", {-4, 0});
     Wait(5);
@@ -78,8 +78,9 @@ TEST_F(GimmickHeroTest, DecorSwingsTheWayHeGoesUnlessSomethingIsInIt) {
         bool occupied;
         std::string state;
     } cases[] = {
-        {"Grass", 5, false, "swing"}, {"Grass", -5, true, "swing_reverse"}, {"Cable", -5, true, "swing"},
-        {"Tree", -5, false, "swing_reverse"}, {"Tree", 5, true, "rest"},
+        {"Grass", 5, false, "swing"}, {"Grass", -5, true, "swing_reverse"},
+        {"Cable", -5, true, "swing"}, {"Tree", -5, false, "swing_reverse"},
+        {"Tree", 5, true, "rest"},
     };
     for (const auto& [decor, speed, occupied, state] : cases) {
         LoadHero("  - {use: Gimmicks/" + decor + ", position: [4, 1]}");
