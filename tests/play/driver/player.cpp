@@ -294,8 +294,10 @@ bool Player::Throw(FunctionRef<Vector2()> target, double patience) {
     if (!Keep(patience, isReady, lift)) return false;
 
     const float pull = KelbotSave::Instance()->SystemData().ThrowType() == 1 ? 1 : -1;
+    // The robot swings across when the aim turns him round, and that speed would add to the throw.
+    const bool turns = (Hero().kelbot()->GetTransform().Position().x < Feet().x) != (target().x < Feet().x);
     Keep(
-        0.1, [] { return false; },
+        turns ? 0.4 : 0.1, [] { return false; },
         [&] {
             Idle();
             if (!aimFinger) return;
