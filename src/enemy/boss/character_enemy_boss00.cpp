@@ -79,7 +79,7 @@ ENGINE_TYPE(CharacterEnemyBoss00, CharacterEnemy) {
     type.FIELD(_jumpHeightMode).FIELD(_jumpTimeMode).FIELD(_jumpTargetPosition).FIELD(_stoneFallPosition);
     type.FIELD(_jumpMoveSubTargetZoneID).FIELD(lastJumpLandingPosition).FIELD(wantToFace);
     type.FIELD(currentJumpMoveTargetPosition).FIELD(m_heartHealth).FIELD(damagedRedCurve);
-    type.READABLE(MainState).READABLE(BattleState);
+    type.READABLE(MainState).READABLE(BattleState).READABLE(PlayerHasControls);
 }
 
 void Boss::Initialization() {
@@ -91,6 +91,8 @@ void Boss::Initialization() {
     Start(TaskJumpFallStone());
     StartTurn(wantToFace, true);
 }
+
+bool Boss::PlayerHasControls() const { return KelbotInputManager::IsGateOpen(); }
 
 // States
 

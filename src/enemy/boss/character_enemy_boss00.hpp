@@ -73,6 +73,8 @@ public:
 
     MainStateID MainState() const { return mainFsmOwner.GetCurrentStateID(); }
     BattleStateID BattleState() const { return battleFsmOwner.GetCurrentStateID(); }
+    /// Lets the graph hold back while the game is over.
+    bool PlayerHasControls() const;
 
     // These four only ask: the action's routine takes the work up at its next fixed step.
     void StartFireBulletToPlayer() { statusFireBulletToPlayer = TaskStatus::Running; }

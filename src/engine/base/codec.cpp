@@ -158,7 +158,15 @@ void Codec<Curve>::Read(Curve& curve, const Node& node, LoadContext&) {
 }
 Node Codec<Curve>::Write(const Curve& curve) { return WriteValue(curve.keys); }
 
-void Codec<Node>::Read(Node& value, const Node& node, LoadContext&) { value = node; }
+void Codec<Node>::Read(Node& value, const Node& node, LoadContext&) {
+    if (value.IsMap() && node.IsMap()) {
+        // As for any other map, setting one entry keeps the rest.
+        for (const Node& entry : node.Entries()) value.Set(entry.key, entry);
+    } else {
+        value = node;
+    }
+}
+
 Node Codec<Node>::Write(const Node& value) { return value; }
 
 std::size_t detail::ItemIndex(const Node& entry, std::size_t size) {

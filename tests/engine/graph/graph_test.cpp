@@ -135,6 +135,13 @@ TEST_F(Graphs, ATaskErrorIsLoggedOnceAndTheTaskHangs) {
     EXPECT_EQ(Logged("broken work"), 1);
 }
 
+TEST_F(Graphs, SettingOneFirstValueKeepsTheTemplatesOthers) {
+    AddFile("Pair.template.yaml", "components: [Blackboard: {variables: {A: 1, B: 2}}]");
+    Load("objects: [{use: Pair, set: {Blackboard.variables.B: 5}}]");
+    EXPECT_EQ(Get<Blackboard>("Pair").GetValue<int>("A"), 1);
+    EXPECT_EQ(Get<Blackboard>("Pair").GetValue<int>("B"), 5);
+}
+
 TEST_F(Graphs, CopiesShareNoState) {
     AddFile("Counter.graph.yaml", "variables: {Count: 0}\ntree: [{Add: {to: $Count, amount: 1}}, {Wait: 0.09}]");
     AddFile("Counter.template.yaml", R"(

@@ -133,10 +133,24 @@ void EnterArena(Player& player, const CharacterEnemyBoss00& boss) {
     if (!player.Keep(10, hasBegun, walkIn)) throw Error(Format("the fight did not begin at {0}", player.Feet()));
 }
 
+/// From its near edge, so as not to kick it about or leave it to the robot.
+void SweepHoard(Player& player, float x) {
+    const auto rest = [&] { player.Keep(1.5, [] { return false; }, [&] { player.Idle(); }); };
+    player.Lift();
+    rest();
+    const float side = Math::Sign(player.Feet().x - x);
+    for (const float offset : {3.f, 0.f, -2.f}) {
+        player.RunTo(x + side * offset);
+        rest();
+    }
+    player.Sweep();
+}
+
 }  // namespace
 
 DRIVER_COMMAND(boss) {
     driver.Until([] { return KelbotInputManager::IsGateOpen(); }, 30, "the controls");
+    driver.Play("ready btn_Jump");  // A fade-in still takes presses for a moment.
     Player& player = Player::Of(driver);
     const Ref<CharacterEnemyBoss00> boss = FindComponent<CharacterEnemyBoss00>();
     if (!boss) throw Error("there is no boss");
@@ -164,9 +178,7 @@ DRIVER_COMMAND(boss) {
 
     const float hoard = XOf(boss->GetObject());
     if (!player.Keep(5, [&] { return !boss; }, [&] { player.Idle(); })) throw Error("the boss did not burst");
-    player.RunTo(hoard);
-    player.Keep(1.5, [] { return false; }, [&] { player.Idle(); });
-    player.Sweep();
+    SweepHoard(player, hoard);
 }
 
 }  // namespace drive

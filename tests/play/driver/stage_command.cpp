@@ -12,9 +12,9 @@ using namespace kelbot;
 DRIVER_COMMAND(stage) {
     const int world = command.Integer(0), stage = command.Integer(1), difficulty = command.Integer(2);
     const auto list = Resources::Require<StageListDatabase>("Data/StageList");
-    // A fourth word names a scene to play in the stage's place.
-    const std::string scene =
-        command.words.size() > 3 ? command.Word(3) : list->GetStage(world, difficulty).subStages.at(stage).sceneName;
+    const std::string& scene = list->GetStage(world, difficulty).subStages.at(stage).sceneName;
+    // A fourth word names a scene to play in the stage's place. It goes into the list, where a restart looks.
+    if (command.words.size() > 3) const_cast<std::string&>(scene) = command.Word(3);
     if (!Scenes::Exists(scene)) throw Error("there is no scene " + scene);
 
     if (Scenes::Active().name != "Title") Scenes::LoadNow("Title");
