@@ -1,0 +1,54 @@
+#!/bin/bash
+# The real program under a real mouse: from a cold start through the agreement and the prologue to the home screen.
+set -eu
+build=$(realpath "$1")
+if [[ ${2-} != --on-display ]]; then
+    exec xvfb-run -a -s '-screen 0 1600x900x24' bash "$0" "$build" --on-display
+fi
+work=$(mktemp -d)
+cd "$work"
+# Display and graphics drivers keep memory until the process ends.
+export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
+
+"$build/pebblix" --save-dir save 2>errors &
+game=$!
+trap 'kill $game 2>/dev/null || true; rm -rf "$work"' EXIT
+window=$(timeout 60 xdotool search --sync --onlyvisible --name Pebblix)
+
+secret() { sed -n "s/ *$1: //p" "$build/content/Settings/Build.asset.yaml" | tr -d '\n' | od -An -tx1 | tr -d ' \n'; }
+
+prologue_seen() {
+    grep -so '"KELBOT_GAME_DATA": *"[^"]*"' save/prefs.json | cut -d'"' -f4 | base64 -d |
+        openssl aes-128-cbc -d -K "$(secret AES_KEY)" -iv "$(secret AES_IV)" 2>/dev/null | grep -q '"m_prologueFlag": *true'
+}
+
+saved_again() { [[ save/prefs.json -nt reached_home ]]; }
+
+# click_until CONDITION X,Y... goes round the points, so that it needs no guess at how fast the machine is.
+click_until() {
+    local condition=$1 deadline=$((SECONDS + 150))
+    shift
+    while ((SECONDS < deadline)); do
+        for point in "$@"; do
+            "$condition" && return
+            xdotool mousemove --window "$window" "${point%,*}" "${point#*,}" click 1
+            sleep 0.5
+        done
+    done
+    echo "gave up waiting for $condition: $(cat errors)"
+    exit 1
+}
+
+# Places in a window of 1280 x 720.
+terms=440,360 privacy=840,360 close_page=1143,64 agree=800,497 ok=640,447 page_on=1207,360 finish=1033,660
+first_stage=264,377 start=640,568
+
+click_until prologue_seen $terms $close_page $privacy $close_page $agree $ok $page_on $page_on $page_on $finish
+# Only the home screen can start a stage, and it saves when it does.
+sleep 1
+touch reached_home
+click_until saved_again $first_stage $start
+
+kill -TERM $game
+wait $game
+! grep '^error' errors
