@@ -15,7 +15,7 @@ using namespace screens;
 
 ENGINE_TYPE(GameCloseDialog, Component) {
     type.FIELD(cachedAnimator).FIELD(m_btnYes).FIELD(m_btnNo).FIELD(m_text).FIELD(m_textYes).FIELD(m_textNo);
-    type.READABLE(m_state).OPERATION(_InFinish).OPERATION(_OutFinish);
+    type.OPERATION(_InFinish).OPERATION(_OutFinish);
 }
 
 ENGINE_TYPE(AndroidEscape, Component) { type.FIELD(gameCloseDialog); }

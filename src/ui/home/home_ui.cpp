@@ -40,7 +40,7 @@ ENGINE_TYPE(HomeUI, SelectorScreen) {
     type.FIELD(m_LevelButtonList).FIELD(stageListDatabase).FIELD(m_stageLockData).FIELD(m_storyTemplate);
     type.FIELD(m_option).FIELD(m_collectionMenu).FIELD(m_unlockInfo).FIELD(m_adsItemUI).FIELD(m_reviewMenu);
     type.FIELD(m_DecorationCharacters).FIELD(m_frontGuard).FIELD(m_buttonUpImage).FIELD(m_buttonDownImage);
-    type.READABLE(currentStageIndex).READABLE(m_level).READABLE(m_menuState).READABLE(lockdown);
+    type.READABLE(currentStageIndex).READABLE(m_level).READABLE(lockdown);
 
     type.OPERATION(OnClickLevelButton).OPERATION(OnClickGunSelectButton).OPERATION(OnClickDonationButton);
     type.OPERATION(OnInAnimationFinish).OPERATION(_NextWorldButtonFinish).OPERATION(_FinishWorldChange);

@@ -9,7 +9,6 @@ namespace kelbot {
 
 ENGINE_TYPE(HomeUISelector, Component) {
     type.FIELD(logoUI).FIELD(titleUI).FIELD(homeUI).FIELD(defaults).FIELD(initialSelection).FIELD(useDefaults);
-    type.READABLE(Current);
 }
 
 void HomeUISelector::OnStart() {

@@ -41,8 +41,6 @@ private:
     void OnStart() override;
     void OnFrame() override { stateMachineOwner.Execute(); }
 
-    Selection Current() const { return stateMachineOwner.GetCurrentStateID(); }
-
     StateMachineOwner stateMachineOwner;
 };
 

@@ -10,7 +10,8 @@ namespace {
 struct DialogsTest : TitleSceneTest {
     /// Shows one of the options panel's dialogs, with an animator that only keeps its triggers.
     void ShowDialog(const std::string& name, const std::string& component) {
-        AddFile("Host.animator.yaml", "parameters: {Language_OUT: trigger, AchievementError_OUT: trigger}\nstates: {idle: {}}");
+        AddFile("Host.animator.yaml",
+                "parameters: {Language_OUT: trigger, AchievementError_OUT: trigger}\nstates: {idle: {}}");
         Load(Format(R"(
 - name: Host
   components: [Canvas, Animator: {controller: Host}]
@@ -67,10 +68,10 @@ TEST_F(DialogsTest, TheBackKeyLeadsToQuittingButNotDuringAFadeOrOnAnotherPlatfor
     const std::string back = "key down Escape\nkey up Escape\nwait 0.5\n";
     ComeHome("0 0 0 50");
     Services::Get().device->platform = Platform::iOS;
-    Play(back + "expect Quit GameCloseDialog.m_state None");
+    Play(back + "expect Quit/Question active false");
 
     Services::Get().device->platform = Platform::Android;
-    Play("tap Shown/Stage1/Play\nready StartPlain\ntap StartPlain\n" + back + "expect Quit GameCloseDialog.m_state None");
+    Play("tap Shown/Stage1/Play\nready StartPlain\ntap StartPlain\n" + back + "expect Quit/Question active false");
 
     OpenOn(Selection::Home);
     Play(back);

@@ -1,5 +1,10 @@
+#include <random>
+
 #include "core/score/result_score_data.hpp"
+#include "engine/input/input.hpp"
 #include "engine/panels/panel.hpp"
+#include "engine/widgets/pointer_events.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "ui/home/ads_item_ui.hpp"
 #include "ui/home/home_ui.hpp"
 #include "ui/home/stage_object.hpp"
@@ -31,7 +36,7 @@ TEST_F(HomeTest, RankRules) {
     ComeHome("0 1 0 80");  // Two stages rated A.
     Save().StageData().AddStageData(0, 2, 1, 100000, 60);
     const std::pair<const char*, bool> cases[] = {
-        {"Rank:A:2", true}, {"Rank:C:2", true}, {"Rank:A:3", false},  {"Rank:S:1", false}, {"Rank:?:1", false},
+        {"Rank:A:2", true}, {"Rank:C:2", true}, {"Rank:A:3", false}, {"Rank:S:1", false}, {"Rank:?:1", false},
         {"Rank:S", true},   {"Rank:S:x", true}, {"Stars:S:9", true}, {"", true},
     };
     for (const auto& [text, allowed] : cases) {
@@ -90,7 +95,7 @@ TEST_F(HomeTest, TheButtonOfTheOpenMenuIsIgnored) {
     for (int twice = 0; twice < 2; ++twice) press(&HomeUI::OnClickDecoButton);
     EXPECT_TRUE(Home().IsCollectionMenu());
     for (int thrice = 0; thrice < 3; ++thrice) press(&HomeUI::OnClickOptionButton);
-    Play("expect Home HomeUI.m_menuState Option");
+    Play("expect BottomButton Image.sprite Texture/UI/collection/button_home_down");
     press(&HomeUI::OnClickDecoButton);
     Play("ready Shown/Stage1/Play");
 }
@@ -115,6 +120,52 @@ TEST_F(HomeTest, TheItemWindowNamesTheNextRatingAndRecommendsAnItem) {
         for (const char* button : {"Life", "Time", "Bomb"}) {
             EXPECT_EQ(Find(Format("Choices/{0}/Face/Badge", button)).ActiveSelf(), ++number == item) << text;
         }
+    }
+}
+
+TEST_F(HomeTest, RestlessTappingNeverStrandsTheScreen) {
+    const std::vector<std::string> waysBack = {"DescriptionsClose", "ItemsClose", "UnlockClose",
+                                               "Review/Panel/Decline"};
+    std::vector<std::string> buttons = {"TopButton",         "BottomButton",          "NextWorld",
+                                        "PreviousWorld",     "Normal/Ear/Tag",        "Hard/Ear/Tag",
+                                        "Shown/Stage1/Play", "Shown/Stage3/Lock/Why", "Explain"};
+    buttons.insert(buttons.end(), waysBack.begin(), waysBack.end());
+    const auto centre = [this](const std::string& name) {
+        return RectTransform::Of(Find(name)).LocalToScreen(RectTransform::RectOf(Find(name)).Center());
+    };
+    const auto reachable = [&](const std::string& name) {
+        return Rect({}, Screen::Size()).Contains(centre(name)) && PointerEvents::HandlerAt(centre(name)) == &Find(name);
+    };
+
+    std::mt19937 random(1);
+    for (int round = 0; round < 6; ++round) {
+        OpenOn(Selection::Logo);
+        Play(round % 2 ? "cleared 0 3 1 50 review" : "cleared 1 3 0 50");
+        // Two fingers, each of which comes down on a button or lifts in any frame.
+        std::optional<Vector2> fingers[2];
+        for (int frame = 0; frame < 600 || fingers[0] || fingers[1]; ++frame) {
+            for (int id = 0; id < 2; ++id) {
+                const std::string& button = buttons[random() % buttons.size()];
+                if (fingers[id]) {
+                    if (random() % 4 == 0) InputFeed::ReleasePointer(id, *std::exchange(fingers[id], std::nullopt));
+                } else if (frame < 600 && reachable(button)) {
+                    InputFeed::PressPointer(id, fingers[id].emplace(centre(button)));
+                }
+            }
+            Frames();
+        }
+
+        for (int step = 0; step < 4; ++step) {
+            Wait(1);
+            const auto back = std::ranges::find_if(waysBack, reachable);
+            if (back != waysBack.end()) {
+                Play("tap " + *back);
+            } else if (reachable("TopButton") != reachable("BottomButton")) {
+                Play(reachable("TopButton") ? "tap TopButton" : "tap BottomButton");
+            }
+        }
+        SCOPED_TRACE(round);
+        Play("ready Shown/Stage1/Play\ntap Shown/Stage1/Play\nready ItemsClose\ntap ItemsClose\nuntil gone Items");
     }
 }
 
