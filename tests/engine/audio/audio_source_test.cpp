@@ -82,5 +82,11 @@ TEST_F(AudioSourceTest, AMixerParameterScalesOnlyItsOwnGroup) {
     EXPECT_FALSE(mixer->FindGroup("Voices"));
 }
 
+TEST_F(AudioSourceTest, ContentRoutesASourceAndItsCopiesToAGroup) {
+    Load("objects: [{name: Bell, components: [AudioSource: {mixer: Sound/KelbotAudioMixer, group: SE}]}]");
+    Resources::Require<AudioMixer>("Sound/KelbotAudioMixer")->SetFloat("SE", -20);
+    EXPECT_FLOAT_EQ(Instantiate(Get<AudioSource>("Bell")).Gain(), 0.1f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -28,7 +28,7 @@ Vector3 PointOn(const ListRailNode& segment, float distance, float length) {
 
 ENGINE_TYPE(RailNode, Component) { type.FIELD(index).FIELD(isCurveNode).OPERATION(RequestReflesh); }
 
-void RailNode::Rename() { GetObject().SetName("Rail Node (" + ToText(index) + ")" + (isCurveNode ? " Curve" : "")); }
+void RailNode::Rename() { GetObject().SetName(Format("Rail Node ({0})", index) + (isCurveNode ? " Curve" : "")); }
 
 void RailNode::RequestReflesh() {
     if (RailGroup* rail = GetComponentInParent<RailGroup>()) rail->Reflesh();
@@ -137,7 +137,8 @@ void RailGroup::PlaceNodeSprites() {
         const bool isEdge = i == 0 || i == nodes.Count() - 1;
         const SceneObject* prefab = isEdge ? prefabEdgeNodeSprite : prefabMiddleNodeSprite;
         if (!prefab || nodes[i]->isCurveNode) continue;
-        instanceNodeSprites.push_back(&PlaceSprite(*prefab, ToText(i), PositionOf(nodes[i])));
+        instanceNodeSprites.push_back(
+            &PlaceSprite(*prefab, Format("{0} ({1})", prefab->Name(), i), PositionOf(nodes[i])));
     }
 }
 
@@ -152,13 +153,14 @@ void RailGroup::PlaceDots(int segment) {
     for (int dot = 0; dot < count; ++dot) {
         const float share = count == 1 ? 0.5f : static_cast<float>(dot) / static_cast<float>(count - 1);
         const Vector3 position = PointOn(groupByCurve[segment], lead + share * span, length);
-        instanceDotSprites.push_back(&PlaceSprite(*prefabDotSprite, ToText(segment) + "," + ToText(dot), position));
+        const std::string name = Format("{0} ({1},{2})", prefabDotSprite->Name(), segment, dot);
+        instanceDotSprites.push_back(&PlaceSprite(*prefabDotSprite, name, position));
     }
 }
 
-SceneObject& RailGroup::PlaceSprite(const SceneObject& prefab, const std::string& suffix, Vector3 position) const {
+SceneObject& RailGroup::PlaceSprite(const SceneObject& prefab, const std::string& name, Vector3 position) const {
     SceneObject& sprite = Instantiate(prefab, &spritesRoot->GetObject());
-    sprite.SetName(prefab.Name() + " (" + suffix + ")");
+    sprite.SetName(name);
     sprite.GetTransform().SetPosition(position);
     if (staticSprite) sprite.isStatic = true;
     sprite.hideFlags = kGeneratedHideFlags;

@@ -74,7 +74,7 @@ private:
     void RebuildSpritesImpl();
     void PlaceNodeSprites();
     void PlaceDots(int segment);
-    SceneObject& PlaceSprite(const SceneObject& prefab, const std::string& suffix, Vector3 position) const;
+    SceneObject& PlaceSprite(const SceneObject& prefab, const std::string& name, Vector3 position) const;
 
     bool nodesReady = false;
 };
