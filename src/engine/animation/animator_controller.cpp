@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/animation/loaded_clips.hpp"
 #include "engine/assets/asset.hpp"
+#include "engine/base/run_state.hpp"
 #include "engine/base/text.hpp"
 
 namespace engine {
@@ -219,7 +221,37 @@ private:
 
 }  // namespace
 
-ENGINE_ASSET(AnimatorController, ".animator.yaml") { return std::make_shared<AnimatorController>(source.document); }
+namespace {
+
+using ControllerFiles = std::vector<std::pair<std::string, std::weak_ptr<const AnimatorController>>>;
+
+std::size_t ClipSize(const AnimatorController& controller, const AnimatorState& state) {
+    std::size_t size = sizeof(state) + state.events.size() * sizeof(AnimationEvent);
+    for (const int track : state.tracks) size += controller.tracks[track].MemorySize();
+    return size;
+}
+
+}  // namespace
+
+ENGINE_ASSET(AnimatorController, ".animator.yaml") {
+    auto controller = std::make_shared<AnimatorController>(source.document);
+    if (!source.path.empty()) RunState<ControllerFiles>::Get().emplace_back(source.Name(), controller);
+    return controller;
+}
+
+std::vector<LoadedClip> LoadedClips() {
+    std::vector<LoadedClip> clips;
+    for (const auto& [name, file] : RunState<ControllerFiles>::Get()) {
+        const auto controller = file.lock();
+        if (!controller) continue;
+        for (const AnimatorLayer& layer : controller->layers) {
+            for (const AnimatorState& state : layer.states) {
+                clips.push_back({name + "/" + state.name, ClipSize(*controller, state)});
+            }
+        }
+    }
+    return clips;
+}
 
 bool TransitionTerm::Accepts(double given) const {
     switch (comparison) {

@@ -41,6 +41,9 @@ public:
     /// Fails unless every key can be read as a `type`.
     void Prepare(const ValueType& type) const { ValuesAs(type); }
 
+    /// In bytes.
+    std::size_t MemorySize() const { return sizeof(Track) + keys.size() * sizeof(Key); }
+
     Node source;
     std::string path;
     /// What follows the path, split at the dots.

@@ -5,13 +5,11 @@
 #include "core/adverts/ads_settings.hpp"
 #include "core/contracts/ads_messages.hpp"
 #include "core/events/framework_events.hpp"
-#include "core/resources/resource_manager.hpp"
 #include "core/save/kelbot_save.hpp"
 #include "core/switches/debug_flags.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/widgets/button.hpp"
-#include "engine/widgets/canvas.hpp"
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/image.hpp"
 #include "engine/widgets/label.hpp"
@@ -24,7 +22,7 @@
 #include "ui/kit/guarded_call.hpp"
 #include "ui/kit/screen_helpers.hpp"
 #include "ui/kit/words.hpp"
-#include "ui/result/result_ui.hpp"
+#include "ui/result/result_loader.hpp"
 #include "ui/title/home_ui_selector.hpp"
 
 namespace kelbot {
@@ -32,8 +30,6 @@ namespace {
 
 using screens::PlaySE;
 
-constexpr const char* resultPath = "UI/ResultUI/ResultUI.prefab";
-constexpr const char* dialogPath = "UI/ResultUI/NextStageDialog.prefab";
 constexpr float secondsFromTimeupToGameOver = 3.5f;
 
 /// The seconds below which the countdown speaks up.
@@ -51,19 +47,6 @@ Cue CueAt(int seconds) {
 }
 
 bool WasTaught(TutorialEventID id) { return KelbotSave::Instance()->StageData().GetTutorialFlag(static_cast<int>(id)); }
-
-SceneObject* LoadedTemplate(std::string_view path) {
-    const ResourceFile* file = ResourceManager::Instance()->GetLoadedFile(path);
-    return file ? file->GetPrefab() : nullptr;
-}
-
-SceneObject* FindResultRoot() {
-    SceneObject* found = nullptr;
-    for (const Canvas* canvas : FindComponents<Canvas>()) {
-        if (canvas->GetObject().Name() == "ResultRoot") found = &canvas->GetObject();
-    }
-    return found;
-}
 
 }  // namespace
 
@@ -210,20 +193,7 @@ Routine GameMainUI::CoGoal() {
     PlaySE(SoundIndex::SE_FINISH);
     m_StartFinish->GoalUI();
     while (!m_StartFinish->IsIdle()) co_await NextFrame();
-    ResourceManager::Load(ResourceType::Prefab, resultPath, &OpenResult);
-    ResourceManager::Load(ResourceType::Prefab, dialogPath, &CreateNextStageDialog);
-}
-
-void GameMainUI::OpenResult() {
-    const SceneObject* screen = LoadedTemplate(resultPath);
-    SceneObject* root = FindResultRoot();
-    if (screen && root) Instantiate(*screen, root).RequireComponent<ResultUI>().Initialize(Scenes::Active().name);
-}
-
-void GameMainUI::CreateNextStageDialog() {
-    const SceneObject* dialog = LoadedTemplate(dialogPath);
-    const SceneObject* root = FindResultRoot();
-    if (dialog && root) Instantiate(*dialog, root->Parent());
+    LoadResultScreen(Scenes::Active().name);
 }
 
 // The pause menu

@@ -117,8 +117,6 @@ private:
     Routine CoTimeup();
     Routine CoGoal();
     Routine CoBackHome();
-    static void OpenResult();
-    static void CreateNextStageDialog();
 
     // The opening, in game_main_ui_opening.cpp.
     Routine CoStartup();
