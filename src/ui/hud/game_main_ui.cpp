@@ -22,6 +22,7 @@
 #include "ui/kit/guarded_call.hpp"
 #include "ui/kit/screen_helpers.hpp"
 #include "ui/kit/words.hpp"
+#include "ui/options/option.hpp"
 #include "ui/result/result_loader.hpp"
 #include "ui/title/home_ui_selector.hpp"
 
@@ -55,7 +56,7 @@ ENGINE_TYPE(GameMainUI, Component) {
     type.FIELD(m_CountDownAnimator).FIELD(m_CountDownText).FIELD(m_CountDownText_prefix).FIELD(m_CountDownText_suffix);
     type.FIELD(m_TimeupImage).FIELD(m_timeup_jp).FIELD(m_timeup_en);
     type.FIELD(m_jumpButtonRoot).FIELD(m_jumpButtonAnimator).FIELD(m_rightStickRoot).FIELD(m_rightStickAnimator);
-    type.FIELD(pauseButton).FIELD(m_pauseMenu).FIELD(m_backDialog);
+    type.FIELD(pauseButton).FIELD(m_option).FIELD(m_pauseMenu).FIELD(m_backDialog);
     type.FIELD(m_BackHomeMsg).FIELD(m_BackHomeYes).FIELD(m_BackHomeNo);
     type.FIELD(m_adsSettings).FIELD(m_lifeplus_text).FIELD(m_timeplus_text).FIELD(m_bomb_text);
     type.FIELD(m_itemCutinAnimator).FIELD(m_timePlusAnimator).FIELD(m_timeBaseObject);
@@ -75,12 +76,14 @@ void GameMainUI::OnEnable() {
     m_pauseMenu->SetCallBack_Option(GuardedCall(this, &GameMainUI::OnClick_OptionButton));
     m_backDialog->SetCallBack_Yes(GuardedCall(this, &GameMainUI::BackHome));
     m_backDialog->SetCallBack_No(GuardedCall(this, &GameMainUI::BackHomeDialogClose));
+    m_option->SetCloseCallback(GuardedCall(this, &GameMainUI::EnablePauseButtons));
 }
 
 void GameMainUI::OnDisable() {
     EventMessageManager::EndSubscribe(this);
     if (m_pauseMenu) m_pauseMenu->CallBackReset();
     if (m_backDialog) m_backDialog->CallBackReset();
+    if (m_option) m_option->SetCloseCallback(nullptr);
 }
 
 void GameMainUI::OnStart() {
@@ -225,7 +228,12 @@ void GameMainUI::ClosePauseMenu() {
 
 void GameMainUI::EnablePauseButtons() { m_pauseMenu->SetButtunsEnabled(true); }
 
-void GameMainUI::OnClick_OptionButton() { PlaySE(SoundIndex::SE_DECIDE); }
+void GameMainUI::OnClick_OptionButton() {
+    PlaySE(SoundIndex::SE_DECIDE);
+    m_pauseMenu->SetButtunsEnabled(false);
+    m_option->GetObject().SetActive(true);
+    m_option->In();
+}
 
 void GameMainUI::OnClick_BackHomeDialog() {
     PlaySE(SoundIndex::SE_DECIDE);
