@@ -31,6 +31,8 @@ constexpr const char* aimStick = "RightJoystickKnob";
 constexpr Vector2 chest{0, 0.95f};
 constexpr float vacuumReach = 2.3f;
 constexpr float throwRange = 8;
+/// In units a second.
+constexpr float steadySwing = 1.5f;
 constexpr int maxThrowsAtOne = 6;
 
 /// Puts a finger on an on-screen control; nothing when that is not shown.
@@ -115,7 +117,7 @@ bool Player::HasArrived() const {
 
 Collider2D* Player::Vehicle() const {
     std::array<Ref<Collider2D>, 4> found;
-    const int count = Physics2D::OverlapBox(Feet(), {0.7f, 0.3f}, 0, found, LayerMasks::Platforms());
+    const int count = Physics2D::OverlapBox(Feet(), {0.7f, 0.5f}, 0, found, LayerMasks::Platforms());
     for (Collider2D* collider : std::span(found).first(count)) {
         if (!collider->IsTrigger() && IsVehicle(*collider)) return collider;
     }
@@ -154,7 +156,9 @@ bool Player::IsCarrying() const {
 }
 
 void Player::Frame() {
+    const int life = Hero().health->CurrentHealth;
     driver->Frames();
+    if (Hero().health->CurrentHealth < life) Log::Message(Format("The hero is hurt at {0}", Feet()));
     ReleaseIfLost(WalkFinger, walkFinger, walkStick);
     ReleaseIfLost(AimFinger, aimFinger, aimStick);
     if (--jumpFramesLeft <= 0) Release(JumpFinger, jumpFinger);
@@ -276,12 +280,16 @@ void Player::Board(Vector2 near) {
         }
         if (!vehicle) throw Error("there is no vehicle");
         const Vector2 now = deck(0) - Feet(), soon = deck(0.8f) - Feet();
-        const bool overhead = now.y > 0.5f && std::abs(now.x) < vehicle->WorldBounds().extents.x + 0.6f;
-        return IsGrounded() && !overhead && std::abs(soon.x) < 4.2f && std::max(now.y, soon.y) < 2.2f && soon.y > -5;
+        const float halfDeck = vehicle->WorldBounds().extents.x;
+        const bool overhead = now.y > 0.5f && std::abs(now.x) < halfDeck + 0.6f;
+        return IsGrounded() && !overhead && std::abs(soon.x) < std::clamp(halfDeck + 2.7f, 4.2f, 5.f) &&
+               std::max(now.y, soon.y) < 2.2f && soon.y > -5;
     };
     if (!Keep(30, inReach, [&] { Idle(); })) throw Error(Format("no vehicle came within reach of {0}", Feet()));
     JumpTo([&] { return deck(0.1f).x; });
-    if (Vehicle() != vehicle) throw Error(Format("the hero missed it, and is at {0}", Feet()));
+    const auto isAboard = [&] { return Vehicle() == vehicle; };
+    if (!Keep(0.4, isAboard, [&] { SteerTo(deck(0.1f).x); }))
+        throw Error(Format("the hero missed it, and is at {0}", Feet()));
     Walk(0);
 }
 
@@ -294,16 +302,21 @@ bool Player::Throw(FunctionRef<Vector2()> target, double patience) {
     if (!Keep(patience, isReady, lift)) return false;
 
     const float pull = KelbotSave::Instance()->SystemData().ThrowType() == 1 ? 1 : -1;
-    // The robot swings across when the aim turns him round, and that speed would add to the throw.
-    const bool turns = (Hero().kelbot()->GetTransform().Position().x < Feet().x) != (target().x < Feet().x);
-    Keep(
-        turns ? 0.4 : 0.1, [] { return false; },
-        [&] {
-            Idle();
-            if (!aimFinger) return;
-            const Vector2 direction = (target() - Hero().kelbot()->GetTransform().Position().XY()).Normalized();
-            InputFeed::MovePointer(AimFinger, *aimFinger + direction * (pull * FullTilt()));
-        });
+    const auto robot = [&] { return Hero().kelbot()->GetTransform().Position().XY(); };
+    const auto aim = [&] {
+        Idle();
+        if (aimFinger)
+            InputFeed::MovePointer(AimFinger, *aimFinger + (target() - robot()).Normalized() * (pull * FullTilt()));
+    };
+    // The robot swings into his hands, and across when the aim turns him round. That speed would add to the throw.
+    Vector2 hold = robot() - Feet();
+    int stillFrames = 0;
+    const auto isSteady = [&] {
+        const Vector2 before = std::exchange(hold, robot() - Feet());
+        stillFrames = Vector2::Distance(before, hold) < steadySwing * Runtime::FrameSeconds ? stillFrames + 1 : 0;
+        return stillFrames > 6;
+    };
+    Keep(0.6, isSteady, aim);
     Release(AimFinger, aimFinger);
     Keep(
         0.5, [] { return false; }, [&] { Idle(); });

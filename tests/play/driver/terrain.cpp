@@ -163,7 +163,9 @@ std::optional<std::vector<Move>> Terrain::FindWay(Vector2 feet, bool fromVehicle
     };
     if (fromVehicle) {
         for (const Move& move : MovesFrom(feet, true)) {
-            if (std::abs(move.to.x - feet.x) <= 4.5f) reach(nowhere, 0, move);
+            const float aside = std::abs(move.to.x - feet.x);
+            const bool throughDeck = aside < 2.5f && move.to.y < feet.y - 1;
+            if (aside <= 4.5f && !throughDeck) reach(nowhere, 0, move);
         }
     } else if (const std::optional<Vector2> start = Foothold(feet)) {
         reach(nowhere, 0, {Move::Kind::Walk, *start, 0});
