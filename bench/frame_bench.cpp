@@ -13,6 +13,31 @@ struct Counter : Component {
 
 struct Idle : Component {};
 
+/// Uses every per-frame service at once: the three hooks, an event and routines of each kind of wait. A steady
+/// frame of them should allocate nothing.
+struct Busy : Component {
+    void OnCreate() override {
+        onTick.Add(this, &Busy::Count);
+        Start(Loop(NextFrame()));
+        Start(Loop(Seconds(0.05f)));
+        Start(Loop(NextFixedStep()));
+    }
+    void OnFixedStep() override { ++steps; }
+    void OnFrame() override { onTick(1); }
+    void OnAfterFrame() override { ++frames; }
+    void Count(int amount) { frames += amount; }
+
+    Routine Loop(RoutineWait wait) {
+        while (true) {
+            co_await wait;
+            ++frames;
+        }
+    }
+
+    Event<int> onTick;
+    int frames = 0, steps = 0;
+};
+
 /// What a frame is compared with: the same calls from a plain loop.
 void PlainVirtualCalls(benchmark::State& state) {
     BenchRun run;
@@ -36,5 +61,6 @@ void Frame(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(Frame, Counter)->Arg(componentCount);
 BENCHMARK_TEMPLATE(Frame, Idle)->Arg(0)->Arg(componentCount);
+BENCHMARK_TEMPLATE(Frame, Busy)->Arg(componentCount);
 
 }  // namespace
