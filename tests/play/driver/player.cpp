@@ -6,6 +6,7 @@
 #include "character/health/health.hpp"
 #include "core/save/kelbot_save.hpp"
 #include "enemy/base/character_enemy.hpp"
+#include "enemy/plasma/character_enemy_plasma.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/widgets/canvas.hpp"
@@ -77,6 +78,12 @@ Vector2 CenterOf(const CharacterEnemy& enemy) {
 bool IsAlive(const CharacterEnemy& enemy) {
     const Health* health = enemy.GetComponent<Health>();
     return health && health->CurrentHealth > 0;
+}
+
+/// A stunned zap ball is harmless until it wakes, so a throw at it would be wasted.
+bool IsStunned(const CharacterEnemy& enemy) {
+    const auto* plasma = dynamic_cast<const CharacterEnemyPlasma*>(&enemy);
+    return plasma && plasma->IsStun();
 }
 
 }  // namespace
@@ -351,7 +358,8 @@ bool Player::Fight(float heading) {
     CharacterEnemy* target = nullptr;
     float nearest = throwRange;
     for (CharacterEnemy* enemy : CharacterEnemy::AllEnemies()) {
-        if (!fights || !IsAlive(*enemy) || enemy->GetComponent<Health>()->InvulnerableAlways) continue;
+        if (!fights || !IsAlive(*enemy) || enemy->GetComponent<Health>()->InvulnerableAlways || IsStunned(*enemy))
+            continue;
         if (enemy->enemyTag.find("Boss") != std::string::npos || throwsAt[enemy->InstanceId()] >= maxThrowsAtOne)
             continue;
         const Vector2 offset = CenterOf(*enemy) - (Feet() + chest);
