@@ -17,6 +17,9 @@ namespace {
 
 constexpr double longestFight = 150;
 constexpr float runSpeed = 6.8f, jumpSpeed = 14.2f, gravity = 30;
+/// In units a second, each second.
+constexpr float acceleration = 120;
+constexpr float reactionTime = 1.f / 60;
 /// The hero's size with some room to spare.
 constexpr Vector2 heroExtents{0.6f, 1.05f};
 constexpr float heroMiddle = 0.9f;
@@ -54,6 +57,7 @@ private:
     };
 
     Vector2 MiddleAfter(Plan plan, float seconds) const;
+    float AsideAfter(float x, float seconds) const;
     float Danger(Plan plan) const;
 
     Player& player;
@@ -86,7 +90,19 @@ void Dodger::Look() {
 
 Vector2 Dodger::MiddleAfter(Plan plan, float seconds) const {
     const float rise = (plan.jumps ? jumpSpeed : velocity.y) * seconds - gravity * seconds * seconds / 2;
-    return {Math::MoveTowards(feet.x, plan.x, runSpeed * seconds), std::max(floor, feet.y + rise) + heroMiddle};
+    return {AsideAfter(plan.x, seconds), std::max(floor, feet.y + rise) + heroMiddle};
+}
+
+float Dodger::AsideAfter(float x, float seconds) const {
+    // The stick moves him from the next frame on, so he keeps his speed for one; then he takes a moment to turn round
+    // or get up to speed. He stops where he was heading.
+    const float wanted = x == feet.x ? 0 : runSpeed * Math::Sign(x - feet.x);
+    const float lag = std::min(seconds, reactionTime);
+    const float speedUp = std::min(seconds - lag, std::abs(wanted - velocity.x) / acceleration);
+    const float speed = Math::MoveTowards(velocity.x, wanted, acceleration * speedUp);
+    const float reached =
+        feet.x + velocity.x * lag + (velocity.x + speed) / 2 * speedUp + speed * (seconds - lag - speedUp);
+    return (reached - x) * (feet.x - x) < 0 ? x : reached;
 }
 
 float Dodger::Danger(Plan plan) const {
