@@ -45,6 +45,8 @@ foreach(script IN LISTS scripts)
         add_test(NAME play.${script} COMMAND pebblix-drive ${CMAKE_SOURCE_DIR}/tests/play/${script})
     else()
         add_test(NAME play.${script} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/play/${script} ${CMAKE_BINARY_DIR})
+        # A script that cannot run here says why and exits with this.
+        set_tests_properties(play.${script} PROPERTIES SKIP_RETURN_CODE 77)
     endif()
     set_tests_properties(play.${script} PROPERTIES LABELS play)
 endforeach()

@@ -1,8 +1,13 @@
 #!/bin/bash
-# The real program under a real mouse: from a cold start through the agreement and the prologue to the home screen.
+# The real program under a real mouse and keyboard: from a cold start through the agreement and the prologue to the
+# home screen, into the first stage, and along it on the keys.
 set -eu
 build=$(realpath "$1")
 if [[ ${2-} != --on-display ]]; then
+    if ! command -v xvfb-run >/dev/null || ! command -v Xvfb >/dev/null; then
+        echo "skipped: this needs a virtual X display, and xvfb-run or Xvfb is not installed"
+        exit 77
+    fi
     exec xvfb-run -a -s '-screen 0 1600x900x24' bash "$0" "$build" --on-display
 fi
 work=$(mktemp -d)
@@ -17,10 +22,16 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name Pebblix)
 
 secret() { sed -n "s/ *$1: //p" "$build/content/Settings/Build.asset.yaml" | tr -d '\n' | od -An -tx1 | tr -d ' \n'; }
 
-prologue_seen() {
-    grep -so '"KELBOT_GAME_DATA": *"[^"]*"' save/prefs.json | cut -d'"' -f4 | base64 -d |
-        openssl aes-128-cbc -d -K "$(secret AES_KEY)" -iv "$(secret AES_IV)" 2>/dev/null | grep -q '"m_prologueFlag": *true'
+# saved KEY: the stored block, deciphered.
+saved() {
+    grep -so "\"$1\": *\"[^\"]*\"" save/prefs.json | cut -d'"' -f4 | base64 -d |
+        openssl aes-128-cbc -d -K "$(secret AES_KEY)" -iv "$(secret AES_IV)" 2>/dev/null
 }
+
+prologue_seen() { saved KELBOT_GAME_DATA | grep -q '"m_prologueFlag": *true'; }
+
+# The hint that brings the jump button is some way to the right of the start, so only walking gets there.
+jump_taught() { (($(saved KELBOT_STAGE | grep -o '"m_tutorialFlag": *[0-9]*' | grep -o '[0-9]*$') & 2)); }
 
 saved_again() { [[ save/prefs.json -nt reached_home ]]; }
 
@@ -48,6 +59,24 @@ click_until prologue_seen $terms $close_page $privacy $close_page $agree $ok $pa
 sleep 1
 touch reached_home
 click_until saved_again $first_stage $start
+jump_taught && { echo "the jump was taught before the stage was played"; exit 1; }
+
+# Walk on the keys for a while, then close the options of the pause menu, which saves, and play on.
+pause=1210,61 options=640,366 close_options=1082,130 resume=640,250
+deadline=$((SECONDS + 150))
+until jump_taught; do
+    if ((SECONDS > deadline)); then
+        echo "the keys never walked the hero to the hint: $(cat errors)"
+        exit 1
+    fi
+    xdotool mousemove --window "$window" 640 700 keydown d
+    sleep 3
+    xdotool keyup d
+    for point in $pause $options $close_options $resume; do
+        xdotool mousemove --window "$window" "${point%,*}" "${point#*,}" click 1
+        sleep 1
+    done
+done
 
 kill -TERM $game
 wait $game
