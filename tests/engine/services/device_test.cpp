@@ -1,4 +1,5 @@
 #include "engine/services/device.hpp"
+#include "engine/services/preference_store.hpp"
 
 #include <sys/wait.h>
 
@@ -48,6 +49,17 @@ TEST_F(Desktop, TheLanguageComesFromTheLocale) {
     for (const auto& [locale, language] : cases) {
         const ScopedVariable all("LC_ALL", locale);
         EXPECT_EQ(DesktopDevice().language, language);
+    }
+}
+
+TEST_F(Desktop, TheDataFolderFollowsTheXdgRules) {
+    const ScopedVariable home("HOME", "/home/player");
+    // A relative or empty data home is to be ignored.
+    const std::pair<const char*, const char*> cases[] = {
+        {"/data", "/data/pebblix"}, {"data", "/home/player/.local/share/pebblix"}, {"", "/home/player/.local/share/pebblix"}};
+    for (const auto& [dataHome, folder] : cases) {
+        const ScopedVariable data("XDG_DATA_HOME", dataHome);
+        EXPECT_EQ(UserDataFolder("pebblix"), folder) << dataHome;
     }
 }
 

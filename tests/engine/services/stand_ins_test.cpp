@@ -1,4 +1,5 @@
 #include "engine/services/achievement_screen.hpp"
+#include "engine/services/analytics_service.hpp"
 #include "engine/services/advert_card.hpp"
 #include "engine/services/local_adverts.hpp"
 #include "engine/services/local_games_service.hpp"
@@ -58,6 +59,16 @@ TEST_F(StandIns, OnlyARewardedAdvertWatchedToItsEndEarns) {
     Wait(10);
     EXPECT_THAT(heard, ElementsAre("opening", "closed"));
     EXPECT_EQ(FindComponent<AdvertCard>(), nullptr);
+}
+
+TEST_F(StandIns, AnalyticsAnswersLaterAndOnlyWritesToTheLog) {
+    AnalyticsService& analytics = *Services::Get().analytics;
+    analytics.CheckDependencies([&](DependencyStatus status) { heard.push_back(ToText(status)); });
+    analytics.LogEvent("STAGECLEAR_Stage_0_0");
+    EXPECT_TRUE(heard.empty());
+    Frames();
+    EXPECT_THAT(heard, ElementsAre("Available"));
+    EXPECT_EQ(Logged("Analytics event: STAGECLEAR_Stage_0_0"), 1);
 }
 
 TEST_F(StandIns, AFaultStrikesOnlyTheNextAdvert) {
