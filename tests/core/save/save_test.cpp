@@ -1,4 +1,5 @@
 #include "core/save/kelbot_save.hpp"
+#include "core/settings/build_settings.hpp"
 #include "engine/services/services.hpp"
 #include "support/game_test.hpp"
 
@@ -10,11 +11,17 @@ protected:
     static KelbotSave& Save() { return *KelbotSave::Instance(); }
     static PreferenceStore& Preferences() { return *Services::Get().preferences; }
 
-    /// A block as the `openssl` command reads it from the file, with the default build's key and vector.
+    /// A block as the `openssl` command reads it from the file, with the build's key and vector.
     std::string Deciphered(const std::string& key) {
+        const auto hex = [](std::string_view text) {
+            std::string digits;
+            for (const unsigned char c : text) digits += Format("{0:X2}", c);
+            return digits;
+        };
+        const BuildSettings& settings = BuildSettings::Get();
         const std::string command = "echo " + FilePreferenceStore(saveFolder.Path()).Get(key) +
-                                    " | openssl enc -d -aes-128-cbc -a -A -K 51773772547a32704c6d39785662346e"
-                                    " -iv 4873336b4a6438665771356359653167";
+                                    " | openssl enc -d -aes-128-cbc -a -A -K " + hex(settings.AES_KEY) +
+                                    " -iv " + hex(settings.AES_IV);
         const std::unique_ptr<FILE, decltype(&pclose)> output(popen(command.c_str(), "r"), pclose);
         std::string text(4096, '\0');
         text.resize(std::fread(text.data(), 1, text.size(), output.get()));
