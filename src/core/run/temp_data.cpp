@@ -3,7 +3,8 @@
 namespace kelbot {
 
 ENGINE_TYPE(TempData, Component) {
-    type.FIELD(m_world).FIELD(m_stage).FIELD(m_difficult).FIELD(m_score).FIELD(m_time);type.FIELD(m_isRetry).FIELD(m_isRestart).FIELD(m_TipsIndex).FIELD(m_isReview);
+    type.FIELD(m_world).FIELD(m_stage).FIELD(m_difficult).FIELD(m_score).FIELD(m_time);
+    type.FIELD(m_isRetry).FIELD(m_isRestart).FIELD(m_TipsIndex).FIELD(m_isReview);
 }
 
 void TempData::OnStart() {

@@ -4,7 +4,11 @@ namespace kelbot {
 
 ENGINE_TYPE(SaveGameData::SaveAchievement) { type.FIELD(index).FIELD(flag); }
 
-ENGINE_TYPE(SaveGameData) {type.FIELD(m_prologueFlag).FIELD(m_endingFlag).FIELD(m_totalGoal).FIELD(m_totalDust);type.FIELD(m_resultNotAdsCount).FIELD(m_resultAdsFlag).FIELD(m_reviewFlag).FIELD(m_agreeFlag);type.FIELD(m_firstCollection).FIELD(m_achievementFlag);}
+ENGINE_TYPE(SaveGameData) {
+    type.FIELD(m_prologueFlag).FIELD(m_endingFlag).FIELD(m_totalGoal).FIELD(m_totalDust);
+    type.FIELD(m_resultNotAdsCount).FIELD(m_resultAdsFlag).FIELD(m_reviewFlag).FIELD(m_agreeFlag);
+    type.FIELD(m_firstCollection).FIELD(m_achievementFlag);
+}
 
 bool SaveGameData::CheckAchievementFlag(AchievementData::AchivementFlag flag) const {
     const auto entry = std::ranges::find(m_achievementFlag, static_cast<int>(flag), &SaveAchievement::index);

@@ -27,7 +27,9 @@ int TutorialBit(int index) { return static_cast<int>(1u << (index & 31)); }
 ENGINE_TYPE(StageData) { type.FIELD(m_tag).FIELD(m_score).FIELD(m_time); }
 
 ENGINE_TYPE(SaveStageData) {
-    type.FIELD(m_stageDataList).FIELD(m_lastPlayWorld).FIELD(m_lastPlayLevel);type.FIELD(m_HighestClearWorld).FIELD(m_HighestClearStage).FIELD(m_HighestClearLevel);type.FIELD(m_HighestOpenWorld).FIELD(m_HighestOpenStage).FIELD(m_HighestOpenLevel);
+    type.FIELD(m_stageDataList).FIELD(m_lastPlayWorld).FIELD(m_lastPlayLevel);
+    type.FIELD(m_HighestClearWorld).FIELD(m_HighestClearStage).FIELD(m_HighestClearLevel);
+    type.FIELD(m_HighestOpenWorld).FIELD(m_HighestOpenStage).FIELD(m_HighestOpenLevel);
     type.FIELD(m_tutorialFlag).AfterLoad(&SaveStageData::DropEmptyRecords);
 }
 
@@ -42,7 +44,8 @@ void SaveStageData::AddStageData(int world, int stage, int difficult, int score,
 }
 
 StageData* SaveStageData::GetStageData(int world, int stage, int difficult) const {
-    const auto found = std::ranges::find(m_stageDataList, Format(STAGE_FORMAT, world, stage, difficult), &StageData::Tag);
+    const auto found =
+        std::ranges::find(m_stageDataList, Format(STAGE_FORMAT, world, stage, difficult), &StageData::Tag);
     return found == m_stageDataList.end() ? nullptr : found->get();
 }
 

@@ -2,6 +2,9 @@
 
 namespace kelbot {
 
-ENGINE_TYPE(SaveSystemData) {type.FIELD(m_Version).FIELD(m_TermsVersion);type.FIELD(m_bgmVolumeLevel).FIELD(m_sfxVolumeLevel).FIELD(m_throwType).FIELD(m_language);}
+ENGINE_TYPE(SaveSystemData) {
+    type.FIELD(m_Version).FIELD(m_TermsVersion);
+    type.FIELD(m_bgmVolumeLevel).FIELD(m_sfxVolumeLevel).FIELD(m_throwType).FIELD(m_language);
+}
 
 }  // namespace kelbot
