@@ -7,6 +7,7 @@
 #include "core/save/kelbot_save.hpp"
 #include "enemy/base/character_enemy.hpp"
 #include "enemy/plasma/character_enemy_plasma.hpp"
+#include "enemy/rakka/character_enemy_rakka.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/widgets/canvas.hpp"
@@ -80,10 +81,12 @@ bool IsAlive(const CharacterEnemy& enemy) {
     return health && health->CurrentHealth > 0;
 }
 
-/// A stunned zap ball is harmless until it wakes, so a throw at it would be wasted.
-bool IsStunned(const CharacterEnemy& enemy) {
+/// A stunned zap ball is harmless until it wakes, and a dozy block cannot be beaten at all: a throw at either is
+/// wasted.
+bool IsWorthAThrow(const CharacterEnemy& enemy) {
+    if (dynamic_cast<const CharacterEnemyRakka*>(&enemy)) return false;
     const auto* plasma = dynamic_cast<const CharacterEnemyPlasma*>(&enemy);
-    return plasma && plasma->IsStun();
+    return !plasma || !plasma->IsStun();
 }
 
 }  // namespace
@@ -358,7 +361,7 @@ bool Player::Fight(float heading) {
     CharacterEnemy* target = nullptr;
     float nearest = throwRange;
     for (CharacterEnemy* enemy : CharacterEnemy::AllEnemies()) {
-        if (!fights || !IsAlive(*enemy) || enemy->GetComponent<Health>()->InvulnerableAlways || IsStunned(*enemy))
+        if (!fights || !IsAlive(*enemy) || enemy->GetComponent<Health>()->InvulnerableAlways || !IsWorthAThrow(*enemy))
             continue;
         if (enemy->enemyTag.find("Boss") != std::string::npos || throwsAt[enemy->InstanceId()] >= maxThrowsAtOne)
             continue;
