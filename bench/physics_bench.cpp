@@ -11,7 +11,9 @@ using namespace engine;
 namespace {
 
 constexpr int boxCount = 1024;
-constexpr int settlingSteps = 200;
+/// For a while the heap keeps finding tighter packings, and each new record of touching pairs may grow the table of
+/// pairs. Twenty seconds in it has settled, so that what is measured is the steady state.
+constexpr int settlingSteps = 1000;
 constexpr int measuredSteps = 1000;
 constexpr float boxSize = 0.4f;
 

@@ -185,6 +185,13 @@ TEST_F(Contacts, IgnoringEndsAContactAndLastsUntilDeactivation) {
     Steps(2);
     EXPECT_EQ(recorder.Take(), ">");
 
+    // A new body for the floor takes its collider over, and the pair stays ignored.
+    floor.GetObject().AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+    crate.SetVelocity({0, -1});
+    Steps(5);
+    EXPECT_EQ(recorder.Take(), "");
+    EXPECT_TRUE(Physics2D::GetIgnoreCollision(box, floor));
+
     box.SetEnabled(false);
     crate.GetObject().SetActive(false);
     EXPECT_FALSE(Physics2D::GetIgnoreCollision(floor, box));
