@@ -31,6 +31,30 @@ TEST_F(Bodies, ForcesDragAndGravityFollowTheAuthoredMass) {
     EXPECT_THAT(body.Velocity(), IsAt(2 / 1.2f, -0.5f));
 }
 
+TEST_F(Bodies, SleepBringsToRestAndAWriteWakesAtOnce) {
+    Physics2D::SetGravity({0, 0});
+    Rigidbody2D& body = Crate({0, 0});
+    const std::function<void()> writes[] = {
+        [&] { body.SetVelocity({3, 0}); },
+        [&] { body.SetAngularVelocity(90); },
+        [&] { body.AddForce({150, 0}); },
+        [&] { body.AddForce({3, 0}, ForceMode2D::Impulse); },
+    };
+    for (const auto& write : writes) {
+        body.SetVelocity({5, 5});
+        body.SetAngularVelocity(45);
+        Steps();
+        body.Sleep();
+        EXPECT_TRUE(body.IsSleeping());
+        EXPECT_THAT(body.Velocity(), IsAt(0, 0));
+        EXPECT_EQ(body.AngularVelocity(), 0);
+        write();
+        EXPECT_FALSE(body.IsSleeping());
+        Steps();
+        EXPECT_GT(std::abs(body.Velocity().x) + std::abs(body.AngularVelocity()), 1);
+    }
+}
+
 TEST_F(Bodies, AnglesReadBackExactlyAndAreNotWrapped) {
     Rigidbody2D& body = Crate({0, 0}, Kinematic);
     body.SetAngularDrag(0);
