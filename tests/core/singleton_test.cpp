@@ -1,6 +1,9 @@
 #include "core/singleton/singleton.hpp"
 
+#include "core/camera/kelbot_ui_camera.hpp"
 #include "core/singleton/persistent_singleton.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/widgets/canvas.hpp"
 #include "support/game_test.hpp"
 
 namespace kelbot {
@@ -38,6 +41,26 @@ TEST_F(SingletonTest, TheFirstServiceOutlivesScenesAndLaterOnesDestroyTheirObjec
 
     Restart();
     EXPECT_FALSE(TestService::HasInstance());
+}
+
+TEST_F(SingletonTest, EveryCanvasIsDrawnByTheFirstUICamera) {
+    constexpr const char* scene = R"(
+- {name: Holder, use: Services/KelbotUICamera}
+- {name: Screen, components: [RectTransform, Canvas, KelbotUICanvas]})";
+    Load(scene);
+    Frames();
+    const Camera* const camera = &Get<Camera>("Holder");
+    EXPECT_EQ(Get<Canvas>("Screen").WorldCamera(), camera);
+
+    Load(scene, "Next");
+    Frames();
+    EXPECT_EQ(FindComponents<KelbotUICamera>().size(), 1u);
+    EXPECT_EQ(Get<Canvas>("Screen").WorldCamera(), camera);
+
+    Restart();
+    Load("- {name: Screen, components: [RectTransform, Canvas, KelbotUICanvas]}");
+    Frames();
+    EXPECT_EQ(Get<Canvas>("Screen").WorldCamera(), nullptr);
 }
 
 }  // namespace
