@@ -10,6 +10,7 @@
 #include "engine/render/render_scene.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/tilemap_renderer.hpp"
+#include "play/driver/driver.hpp"
 #include "support.hpp"
 
 namespace engine {
@@ -126,6 +127,39 @@ void DrawBusyStage(benchmark::State& state) {
     state.counters["times direct"] = (building + drawing) / yardstick;
 }
 BENCHMARK(DrawBusyStage)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The first stage as the game shows it, heads-up display and all, while the hero stands and the clock runs down.
+/// A glyph or a picture is made the first time it shows, so the allocations are counted on a second build of each
+/// frame: that, like any steady frame, should make none.
+void DrawFirstStage(benchmark::State& state) {
+    Log::SetPrintLevel(LogLevel::Warning);
+    const TemporaryFolder saveFolder;
+    std::optional<Runtime> runtime;
+    drive::Driver driver(runtime);
+    runtime.emplace(TestRunOptions(saveFolder.Path()));
+    runtime->LoadFirstScene();
+    driver.Play("stage 0 0 0\nwait 3");
+    Offscreen offscreen;
+    DrawList& list = offscreen.List();
+    offscreen.Shot();
+
+    double building = 0, drawing = 0;
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        runtime->Frame();
+        building += Milliseconds([&] { RenderScene::Current().Draw(list); });
+        const std::size_t before = AllocationCount();
+        RenderScene::Current().Draw(list);
+        allocations += AllocationCount() - before;
+        drawing += Milliseconds([&] { offscreen.Draw(); });
+    }
+    state.counters["draw calls"] = list.DrawCalls();
+    state.counters["allocations"] = allocations;
+    state.counters["list ms"] = building / state.iterations();
+    state.counters["frame ms"] = (building + drawing) / state.iterations();
+    driver.Finish();
+}
+BENCHMARK(DrawFirstStage)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine
