@@ -7,16 +7,24 @@ namespace {
 struct Reentry : ProbeTest {
     Event<> signal;
 
-    void Prepare() {
+    /// Gives what the first frame noted.
+    std::string Prepare() {
         AddFile("Quiet.scene.yaml", "objects: [{name: q, components: [Probe]}]");
         Load("- {name: a, components: [Probe]}\n- {name: b, components: [Probe]}");
         Frames(1, 0);
-        Trace();
+        return Trace("Create Enable Start Disable Destroy");
     }
 
-    /// Makes `change` happen inside a frame hook, a listener or a routine of "a", and runs two frames.
+    /// Makes `change` happen inside the creation hook, a frame hook, a listener or a routine of "a", and runs two
+    /// frames. What happens during the scene's loading comes before a "|".
     std::string Run(const std::string& where, const std::function<void(Probe&)>& change) {
-        Prepare();
+        if (where == "creation") On("a.Create", change);
+        const std::string loading = Prepare();
+        if (where == "creation") {
+            Frames(2, 0);
+            return loading + " | " + Trace("Create Enable Start Frame Disable Destroy");
+        }
+
         Probe& a = Get<Probe>("a");
         Probe& b = Get<Probe>("b");
         if (where == "hook") On("a.Frame", change);
@@ -64,6 +72,17 @@ TEST_F(Reentry, ChangesMadeInsideAHookAListenerOrARoutineAreSafe) {
         {"hook", load,
          "a.Frame b.Frame a.Disable b.Disable a.Destroy b.Destroy q.Create q.Enable q.Start q.Frame"},
 
+        // The rest of the scene still wakes, and the change waits for it where it must.
+        {"creation", destroy, "a.Create b.Create b.Enable b.Start a.Destroy | b.Frame b.Frame"},
+        {"creation", destroyNow, "a.Create a.Destroy b.Create b.Enable b.Start | b.Frame b.Frame"},
+        {"creation", deactivate, "a.Create b.Create b.Enable b.Start | b.Frame b.Frame"},
+        {"creation", copy,
+         "a.Create a.Create a.Enable a.Enable b.Create b.Enable a.Start b.Start c.Start | "
+         "a.Frame b.Frame c.Frame a.Frame b.Frame c.Frame"},
+        {"creation", load,
+         "a.Create a.Enable b.Create b.Enable a.Disable b.Disable a.Destroy b.Destroy q.Create q.Enable q.Start | "
+         "q.Frame q.Frame"},
+
         // A listener that is called after the change still hears the raise it belongs to, unless its receiver is gone.
         {"listener", destroy, "a.Frame a.Heard b.Heard b.Frame a.Disable a.Destroy b.Frame"},
         {"listener", destroyNow, "a.Frame a.Heard a.Disable a.Destroy b.Heard b.Frame b.Frame"},
@@ -85,6 +104,7 @@ TEST_F(Reentry, ChangesMadeInsideAHookAListenerOrARoutineAreSafe) {
     for (const Case& each : cases) {
         EXPECT_EQ(Run(each.where, each.change), each.expected) << each.where;
         Restart();
+        Trace();
     }
 }
 
