@@ -214,6 +214,31 @@ TEST_F(EnemyTest, JellyfishBagsDustFleesWithItAndLetsItGoAtDeath) {
     }
 }
 
+class DyingJellyfishTest : public EnemyTest, public testing::WithParamInterface<const char*> {};
+
+// Between its death and its burst the catch trigger is still there.
+TEST_P(DyingJellyfishTest, LetsGoOfItsBagAndCatchesNothingMore) {
+    Meet(
+        Format("- {{use: Enemies/{0}, name: Jelly, position: [6, 0.6]}}\n- {{use: Dust/Few, position: [7.5, 0.5]}}\n"
+               "- {{use: Dust/Few, name: Late, position: [6.5, 1], active: false}}",
+               GetParam()));
+    const auto held = [] { return std::ranges::count_if(FindComponents<Dust>(), &Dust::IsCatched); };
+    ASSERT_EQ(held(), 5);
+
+    const Ref<SceneObject> jelly = &Find("Jelly");
+    while (Get<Health>("Jelly").CurrentHealth > 0) Strike("Jelly");
+    Steps();
+    EXPECT_EQ(held(), 0);
+    Find("Late").SetActive(true);
+    for (int step = 0; step < 25 && jelly; ++step) {
+        Steps();
+        ASSERT_EQ(held(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DyingJellyfishTest, testing::Values("Soradekurage", "Soradekurage2"),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST_F(EnemyTest, RopesPullAHeroInSightUntilTheyWearOut) {
     Meet("- {use: Enemies/Soradekurage2, position: [1, 0.6]}" + Block(-2, 0, 1, 3));
     auto& jelly = Get<CharacterEnemySoradekurage2>("Soradekurage2");
