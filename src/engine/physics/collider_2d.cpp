@@ -55,7 +55,7 @@ void Collider2D::SetUsedByComposite(bool value) {
 }
 
 Ref<Rigidbody2D> Collider2D::AttachedBody() const {
-    return inPlay && !(pending & NewHome) ? body : Ref<Rigidbody2D>(FindBody());
+    return inPlay && !(pending & NewHome) ? body : Ref<Rigidbody2D>(FindBody(inPlay));
 }
 
 Bounds Collider2D::WorldBounds() const {
@@ -216,7 +216,7 @@ void Collider2D::Refresh() {
 bool Collider2D::Rehome() {
     CompositeCollider2D* newComposite = usedByComposite ? GetComponentInParent<CompositeCollider2D>() : nullptr;
     if (newComposite == this) newComposite = nullptr;
-    Rigidbody2D* newBody = FindBody();
+    Rigidbody2D* newBody = FindBody(true);
     const physics::Body* home = newComposite ? nullptr : newBody ? newBody->body.get() : anchor.get();
     if (composite == newComposite && body == newBody && shape->AttachedBody() == home && (home || newComposite)) {
         return false;
@@ -267,10 +267,10 @@ void Collider2D::ForgetIgnored() {
     shape->ignored.clear();
 }
 
-Rigidbody2D* Collider2D::FindBody() const {
+Rigidbody2D* Collider2D::FindBody(bool joining) const {
     for (const SceneObject* object = &GetObject(); object; object = object->Parent()) {
         Rigidbody2D* found = object->GetComponent<Rigidbody2D>();
-        if (found && !found->retired) return found;
+        if (found && !found->retired && (found->created || !joining)) return found;
     }
     return nullptr;
 }

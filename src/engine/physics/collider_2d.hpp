@@ -91,7 +91,8 @@ private:
     bool Place();
     void LeaveComposite();
     void ForgetIgnored();
-    Rigidbody2D* FindBody() const;
+    /// The nearest body on or above. A collider that is to join one passes over a body that never hears of its end.
+    Rigidbody2D* FindBody(bool joining) const;
     const physics::Shape& CurrentShape() const;
 
     std::unique_ptr<physics::Shape> shape;

@@ -172,6 +172,7 @@ bool Rigidbody2D::IsTouchingLayers(LayerMask layers) const {
 }
 
 void Rigidbody2D::OnCreate() {
+    created = true;
     Collider2D::RehomeAllBelow(GetObject());
     for (Rigidbody2D* below : GetComponentsInChildren<Rigidbody2D>()) below->Relist();
 }

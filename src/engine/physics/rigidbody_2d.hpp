@@ -151,6 +151,8 @@ private:
     bool interpolate = false;
     bool simulated = true;
     bool listed = false;
+    /// Only a body that has been created hears of its own end, so only such a body takes colliders in.
+    bool created = false;
     bool retired = false;
 
     /// The channels of the transform that were written, and those that an ancestor may have changed.

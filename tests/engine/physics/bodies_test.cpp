@@ -294,6 +294,16 @@ TEST_F(Bodies, CollidersBelongToTheNearestBody) {
     Steps(10);
     EXPECT_FALSE(part.AttachedBody());
     EXPECT_THAT(part.WorldBounds().center.XY(), IsAt(2, 0));
+
+    // A body destroyed before its object was first active is never told of its end, and must not keep a collider.
+    BoxCollider2D& shelf = Box({1, 0}, {1, 1}, &whole.GetObject());
+    shelf.GetObject().SetActive(false);
+    Destroy(&shelf.GetObject().AddComponent<Rigidbody2D>());
+    shelf.GetObject().SetActive(true);
+    EXPECT_EQ(shelf.AttachedBody(), &whole);
+    Steps(2);
+    EXPECT_EQ(whole.AttachedColliderCount(), 3);
+    EXPECT_TRUE(Physics2D::OverlapPoint(whole.Position() + Vector2(1, 0)));
 }
 
 TEST_F(Bodies, CollapsedMirroredAndNonFiniteValuesDoNoHarm) {
