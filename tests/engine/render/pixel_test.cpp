@@ -237,6 +237,42 @@ TEST_F(PixelTest, OneWriteFlashesEverySpriteThatSharesTheCopyAndKeepsTheirShapes
     EXPECT_TRUE(Shows({3, 0}, kBlue));
 }
 
+TEST_F(PixelTest, ASilhouetteShowsOnlyTheShapeInItsColour) {
+    Stage(R"(
+- {name: Hidden, position: [-2, 0], scale: [2, 2], components: [SpriteRenderer]}
+- {name: Shown, position: [2, 0], scale: [2, 2], components: [SpriteRenderer]}
+)");
+    for (const char* name : {"Hidden", "Shown"}) {
+        SpriteRenderer& renderer = Get<SpriteRenderer>(name);
+        renderer.sprite = Cells(2, {kBlue, kWhite.WithAlpha(0)});
+        renderer.SetMaterial(Resources::Require<Material>("Materials/Silhouette")->Copy());
+    }
+    Material& hidden = Get<SpriteRenderer>("Hidden").OwnMaterial();
+    hidden.SetInt("_MaskOn", 1);
+    hidden.SetColor("_MaskColor", kRed.WithAlpha(0.5f));
+    Shoot();
+    EXPECT_TRUE(Shows({-2.5f, 0}, {0.5f, 0, 0}));
+    EXPECT_TRUE(Shows({-1.5f, 0}, kBlack));
+    EXPECT_TRUE(Shows({1.5f, 0}, kBlue));
+    EXPECT_TRUE(Shows({2.5f, 0}, kBlack));
+}
+
+TEST_F(PixelTest, AScrollingSpriteRepeatsItsPictureAcrossTheEdge) {
+    Stage("- {name: Band, scale: [8, 2], components: [SpriteRenderer: {material: Materials/Scroll}]}");
+    Bitmap stripes(32, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 32; ++x) stripes.At(x, y) = x < 16 ? Pixel{255, 0, 0, 255} : Pixel{0, 255, 0, 255};
+    }
+    SpriteRenderer& band = Get<SpriteRenderer>("Band");
+    band.sprite = MakeAsset<Sprite>(MakeAsset<Texture>("stripes", std::move(stripes), Texture::Wrap::Repeat), 32);
+    band.properties.SetVector("_UvScroll", {0.75f, 0, 2, 1});
+    Shoot();
+    for (const auto& [x, color] : {std::pair(-3.5f, kGreen), {-2.5f, kRed}, {-1.5f, kRed}, {-0.5f, kGreen},
+                                   {0.5f, kGreen}, {1.5f, kRed}, {2.5f, kRed}, {3.5f, kGreen}}) {
+        EXPECT_TRUE(Shows({x, 0}, color)) << x;
+    }
+}
+
 TEST_F(PixelTest, TheFullScreenPassTintsAndBlursOnlyItsCamera) {
     Stage(R"(
 - {name: Over, components: [Camera: {depth: 1, clear: false, cullingMask: [UI]}]}
