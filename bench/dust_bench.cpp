@@ -98,6 +98,8 @@ std::string BinScene(const Bin& bin) {
         CurrentCheckPoint: Start
         LevelBounds: {{min: [-999, -999], max: [999, 999]}}
 - {{name: Start, position: [1, 3.05], components: [CheckPoint]}}
+# As in a stage, where the vacuums and the picker find the display at once.
+- {{name: Display, components: [GameMainUI: {{enabled: false}}]}}
 - {{use: Dust/One, name: Refill, position: [0, 7], set: {{DustSpawner2Settings: {{burstCount: 0}}}}}}
 )",
                                     bin.halfWidth * 0.6f);
