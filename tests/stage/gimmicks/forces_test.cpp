@@ -3,6 +3,7 @@
 #include "stage/gimmicks/forces/fan.hpp"
 #include "stage/gimmicks/forces/weight_switch.hpp"
 #include "stage/gimmicks/forces/windfan_effector_2d.hpp"
+#include "stage/gimmicks/platforms/rail_platform.hpp"
 #include "stage/gimmicks/presentations.hpp"
 #include "stage/signals/signal_event_manager.hpp"
 
@@ -56,21 +57,29 @@ TEST_F(WeightSwitchTest, ANegativeHysteresisCountsAsNone) {
     EXPECT_THAT(sent, ElementsAre(Signal::Active));
 }
 
-using FanTest = CharacterTest;
+class FanTest : public CharacterTest {
+protected:
+    FanTest() {
+        AddFile("Shot.template.yaml", "{layer: PlayerProjectiles, components: [Rigidbody2D: {gravityScale: 0}, "
+                                      "CircleCollider2D: {radius: 0.2, isTrigger: true}]}");
+    }
 
-TEST_F(FanTest, OnlyBreezeShotsSpinItAndItRunsDown) {
-    AddFile("Shot.template.yaml", "{layer: PlayerProjectiles, components: [Rigidbody2D: {gravityScale: 0}, "
-                                  "CircleCollider2D: {radius: 0.2, isTrigger: true}]}");
-    Load("objects: [{use: Gimmicks/Fan, set: {Pinwheel/Fan.m_Timer: 0}}]");
-    Fan& fan = Get<Fan>("Pinwheel");
-    const auto fire = [&](const std::string& name, int shots) {
+    /// Fires that many shots of that name, one after another, from 2 to the left of the point, at 14 a second.
+    void Fire(const std::string& name, int shots, Vector2 at) {
         for (int i = 0; i < shots; ++i) {
-            const auto& prefab = *Resources::LoadTemplate("Shot");
-            SceneObject& shot = Instantiate(prefab, {-2, 1}, Quaternion());
+            SceneObject& shot = Instantiate(*Resources::LoadTemplate("Shot"), at + Vector2(-2, 0), Quaternion());
             shot.SetName(name);
             shot.RequireComponent<Rigidbody2D>().SetVelocity({14, 0});
             Steps(15);
         }
+    }
+};
+
+TEST_F(FanTest, OnlyBreezeShotsSpinItAndItRunsDown) {
+    Load("objects: [{use: Gimmicks/Fan, set: {Pinwheel/Fan.m_Timer: 0}}]");
+    Fan& fan = Get<Fan>("Pinwheel");
+    const auto fire = [&](const std::string& name, int shots) {
+        Fire(name, shots, {0, 1});
         return fan.CurrentRotationPower();
     };
     EXPECT_EQ(fire("Shot", 1), 0);
@@ -86,6 +95,24 @@ TEST_F(FanTest, OnlyBreezeShotsSpinItAndItRunsDown) {
     EXPECT_GT(fan.CurrentRotationPower(), 0);
     Frames(1);
     EXPECT_EQ(fan.CurrentRotationPower(), 0);
+}
+
+TEST_F(FanTest, ShotsAtThePinwheelOfARailCarSendItAlongUntilItRunsDown) {
+    Load("objects: [{use: Gimmicks/FanRailPlatform}]");
+    auto& car = Get<RailPlatform>("Car");
+    Steps(5);
+    Fire("BreezeShotPush", 3, Where("Pinwheel"));
+    EXPECT_GT(Get<Fan>("Pinwheel").CurrentRotationPower(), 10);
+    EXPECT_GT(car.speed, 0);
+
+    Wait(4);
+    EXPECT_EQ(Get<Fan>("Pinwheel").CurrentRotationPower(), 0);
+    EXPECT_EQ(car.speed, 0);
+    const float reached = car.targetProgress;
+    EXPECT_GT(reached, 0.1f);
+    EXPECT_NEAR(Where("Car").x, reached * 8, 0.05f);
+    Wait(1);
+    EXPECT_EQ(car.targetProgress, reached);
 }
 
 class WindTest : public CharacterTest {

@@ -30,11 +30,16 @@ TEST_F(GimmickHeroTest, HeroRobotAndDustRideWithoutSlidingOrJudder) {
 
         const auto seat = [&](int i) { return riders[i]->GetTransform().Position().XY() - Where("Deck"); };
         const Vector2 first[] = {seat(0), seat(1), seat(2)};
-        float slide[3] = {}, travel = 0, jerk = 0;
+        Vector2 last[] = {first[0], first[1], first[2]};
+        // Slide: how far a rider strays from his seat; shake: how far his seat moves in one frame.
+        float slide[3] = {}, shake[3] = {}, travel = 0, jerk = 0;
         Vector2 place = Where("Deck"), stride;
         for (int frame = 0; frame < 12 * 60; ++frame) {
             Frames();
-            for (int i = 0; i < 3; ++i) slide[i] = std::max(slide[i], Vector2::Distance(seat(i), first[i]));
+            for (int i = 0; i < 3; ++i) {
+                slide[i] = std::max(slide[i], Vector2::Distance(seat(i), first[i]));
+                shake[i] = std::max(shake[i], Vector2::Distance(seat(i), std::exchange(last[i], seat(i))));
+            }
             const Vector2 moved = Where("Deck") - std::exchange(place, Where("Deck"));
             if (frame > 0) jerk = std::max(jerk, Vector2::Distance(moved, stride));
             stride = moved;
@@ -43,6 +48,7 @@ TEST_F(GimmickHeroTest, HeroRobotAndDustRideWithoutSlidingOrJudder) {
         EXPECT_GT(travel, 12);
         EXPECT_LT(jerk, 0.01f);
         EXPECT_THAT(slide, testing::ElementsAre(testing::Lt(0.05f), testing::Lt(0.05f), testing::Lt(0.15f)));
+        EXPECT_THAT(shake, testing::Each(testing::Lt(0.02f)));
     }
 }
 
