@@ -82,6 +82,8 @@ void Runtime::Frame(double seconds) {
         RunPhase(Phase::Physics);
         lifecycle.RunPendingStarts();
         RunPhase(Phase::Contacts);
+        // A component woken since is started before any of its routines goes on.
+        lifecycle.RunPendingStarts();
         routines.Resume(RoutineScheduler::Pass::FixedStep);
         Time::state.inFixedStep = false;
     }
@@ -92,6 +94,7 @@ void Runtime::Frame(double seconds) {
     for (const Phase phase : {Phase::Timelines, Phase::Animators, Phase::Constraints}) RunPhase(phase);
     lifecycle.RunHook(Hook::AfterFrame);
     for (const Phase phase : {Phase::Effects, Phase::Layout, Phase::Panels, Phase::Draw, Phase::Audio}) RunPhase(phase);
+    lifecycle.RunPendingStarts();
     routines.Resume(RoutineScheduler::Pass::EndOfFrame);
     lifecycle.EndFrame();
 }

@@ -1,3 +1,4 @@
+#include "engine/physics/collider_2d.hpp"
 #include "probe.hpp"
 
 namespace engine::test {
@@ -45,6 +46,25 @@ TEST_F(Routines, ResumeAtTheirPlaceInTheFrame) {
     EXPECT_EQ(Trace(), "a.Fixed a.Step a.Frame a.Next a.After a.End");
     Steps();
     EXPECT_EQ(Trace("Zero"), "a.Zero");
+}
+
+/// Wakes an object when something enters its trigger.
+struct Doorbell : Component {
+    static void Describe(Type<Doorbell>& type);
+    void OnTriggerEnter(Collider2D&) override { wakes->SetActive(true); }
+    Ref<SceneObject> wakes;
+};
+ENGINE_TYPE(Doorbell, Component) { type.FIELD(wakes); }
+
+TEST_F(Routines, OneOfAComponentWokenByAContactWaitsForItsStart) {
+    Load(R"(
+- {name: bell, components: [BoxCollider2D: {isTrigger: true}, Doorbell: {wakes: late}]}
+- {name: visitor, components: [BoxCollider2D, Rigidbody2D: {gravityScale: 0}]}
+- {name: late, active: false, components: [Probe]})");
+    // Its routine waits for the step whose contacts woke it.
+    On("late.Enable", [](Probe& self) { self.Start(NoteAfter(self, NextFixedStep(), "Step")); });
+    Steps();
+    EXPECT_EQ(Trace("Enable Start Step"), "late.Enable late.Start late.Step");
 }
 
 TEST_F(Routines, TimedWaitsStopAtScaleZeroAndFrameWaitsDoNot) {
