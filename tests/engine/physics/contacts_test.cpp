@@ -119,6 +119,35 @@ TEST_F(Contacts, AHandlerMayDestroyWhatItTouchesAndSpawnMore) {
     EXPECT_EQ(std::ranges::count(floor.heard, '>'), 13);
 }
 
+TEST_F(Contacts, ABodyHearsOfAPairOnlyWhileTheColliderIsItsOwn) {
+    const auto sorted = [](ContactRecorder& recorder) {
+        std::string heard = recorder.Take();
+        std::ranges::sort(heard);
+        return heard;
+    };
+    ContactRecorder& floor = Listen(Floor());
+    Rigidbody2D& whole = Crate({0, 0.51f});
+    BoxCollider2D& part = Box({2, 0}, Vector2::One, &whole.GetObject());
+    ContactRecorder& onWhole = Listen(whole);
+    ContactRecorder& onPart = Listen(part);
+    Steps(2);
+    EXPECT_EQ(sorted(onWhole), "<<==");
+    EXPECT_EQ(onPart.Take(), "<=");
+    floor.Take();
+
+    // The part breaks off: the pair goes on, but no longer for the whole.
+    part.GetObject().AddComponent<Rigidbody2D>();
+    Steps(2);
+    EXPECT_EQ(sorted(onWhole), "==>");
+    EXPECT_EQ(onPart.Take(), "==");
+    EXPECT_EQ(floor.Take(), "====");
+
+    // It is put back, and the whole hears of the pair anew.
+    DestroyImmediate(part.RequireComponent<Rigidbody2D>());
+    Steps(2);
+    EXPECT_EQ(sorted(onWhole), "<===");
+}
+
 TEST_F(Contacts, ACollisionTellsTheImpactToTheColliderAndItsBody) {
     Physics2D::SetGravity({0, 0});
     BoxCollider2D& floor = Floor();

@@ -7,6 +7,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/base/ref.hpp"
 #include "engine/physics/internal/shape.hpp"
 
 namespace engine::physics {
@@ -42,6 +43,9 @@ struct Pair {
     uint32_t overlappedAt = 0;
     std::array<Pair*, 2> next{};
     std::array<Pair*, 2> previous{};
+    /// For each side, the object of the collider's body that has been told of the pair, where that is not the
+    /// collider's own object.
+    std::array<Ref<const SceneObject>, 2> toldBody{};
     /// As they met, before the solver answered: the second's velocity less the first's.
     b2Vec2 impactVelocity{0, 0};
     Manifold impact{};

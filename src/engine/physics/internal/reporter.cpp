@@ -1,5 +1,7 @@
 #include "engine/physics/internal/reporter.hpp"
 
+#include <optional>
+
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/internal/body.hpp"
 #include "engine/physics/internal/convert.hpp"
@@ -13,44 +15,68 @@ Hook HookFor(Touch touch, Moment moment) {
     return static_cast<Hook>(static_cast<unsigned>(enter) + static_cast<unsigned>(moment));
 }
 
+/// The body's object, where that is not the collider's own.
+const SceneObject* BodyObjectOf(const Shape& shape) {
+    return shape.family != &shape.collider.GetObject() ? shape.family : nullptr;
+}
+
+bool Hears(const SceneObject* object, Hook hook) { return object && object->HasHooks(HookBit(hook)); }
+
 bool Hears(const Shape& shape, Hook hook) {
-    return shape.family->HasHooks(HookBit(hook)) || shape.collider.GetObject().HasHooks(HookBit(hook));
+    return Hears(shape.family, hook) || Hears(&shape.collider.GetObject(), hook);
 }
 
-/// Calls a hook on the components of a collider's object and of its body's.
-void CallHook(const Collider2D& collider, Hook hook, FunctionRef<void(Component&)> call) {
-    const auto callOn = [&](const SceneObject& object) {
-        for (size_t i = 0; i < object.Components().size(); ++i) {
-            Component& component = *object.Components()[i];
-            if (component.IsRunning() && component.Overrides(hook)) Guarded(&component, [&] { call(component); });
-        }
-    };
-    const Ref<Rigidbody2D> body = collider.AttachedBody();
-    callOn(collider.GetObject());
-    if (body && &body->GetObject() != &collider.GetObject()) callOn(body->GetObject());
-}
+/// Whether the side's body has changed since the pair was last told, so that the old body's object is to hear the
+/// end of the pair and the new one its beginning.
+bool Rehomed(const Pair& pair, int side) { return pair.toldBody[side].Get() != BodyObjectOf(*pair.shapes[side]); }
 
-void TellCollision(const Pair& pair, int side, Moment moment) {
-    static constexpr std::array kHooks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
-                                       &Component::OnCollisionExit};
-    const Collision2D collision = CollisionOf(pair, side, moment);
-    CallHook(pair.shapes[side]->collider, HookFor(Touch::Solid, moment),
-             [&](Component& component) { (component.*kHooks[static_cast<size_t>(moment)])(collision); });
-}
-
-void TellTrigger(const Pair& pair, int side, Moment moment) {
-    static constexpr std::array kHooks{&Component::OnTriggerEnter, &Component::OnTriggerStay,
-                                       &Component::OnTriggerExit};
-    Collider2D& other = pair.shapes[1 - side]->collider;
-    CallHook(pair.shapes[side]->collider, HookFor(Touch::Trigger, moment),
-             [&](Component& component) { (component.*kHooks[static_cast<size_t>(moment)])(other); });
-}
-
-void Tell(const Pair& pair, Touch touch, Moment moment) {
-    for (int side = 0; side < 2; ++side) {
-        if (!Hears(*pair.shapes[side], HookFor(touch, moment))) continue;
-        (touch == Touch::Solid ? TellCollision : TellTrigger)(pair, side, moment);
+void CallOn(const SceneObject& object, Hook hook, FunctionRef<void(Component&)> call) {
+    for (size_t i = 0; i < object.Components().size(); ++i) {
+        Component& component = *object.Components()[i];
+        if (component.IsRunning() && component.Overrides(hook)) Guarded(&component, [&] { call(component); });
     }
+}
+
+/// Tells one side, on the collider's object and on its body's.
+void TellSide(Pair& pair, int side, Touch touch, Moment moment) {
+    static constexpr std::array kCollisionHooks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
+                                                &Component::OnCollisionExit};
+    static constexpr std::array kTriggerHooks{&Component::OnTriggerEnter, &Component::OnTriggerStay,
+                                              &Component::OnTriggerExit};
+    const Shape& shape = *pair.shapes[side];
+    std::optional<Collision2D> collision;
+    Moment builtAs = moment;
+    // A body's object that comes in halfway hears of the pair as it is now.
+    const auto tell = [&](const SceneObject* object, Moment told, Moment asOf) {
+        const Hook hook = HookFor(touch, told);
+        if (!Hears(object, hook)) return;
+        const auto index = static_cast<size_t>(told);
+        if (touch == Touch::Trigger) {
+            Collider2D& other = pair.shapes[1 - side]->collider;
+            return CallOn(*object, hook, [&](Component& component) { (component.*kTriggerHooks[index])(other); });
+        }
+        if (!collision || builtAs != asOf) {
+            collision = CollisionOf(pair, side, asOf);
+            builtAs = asOf;
+        }
+        CallOn(*object, hook, [&](Component& component) { (component.*kCollisionHooks[index])(*collision); });
+    };
+
+    const SceneObject* told = pair.toldBody[side].Get();
+    tell(&shape.collider.GetObject(), moment, moment);
+    if (moment == Moment::Exit) {
+        pair.toldBody[side] = nullptr;
+        return tell(told, Moment::Exit, Moment::Exit);
+    }
+    const SceneObject* body = BodyObjectOf(shape);
+    if (told == body) return tell(body, moment, moment);
+    pair.toldBody[side] = body;
+    tell(told, Moment::Exit, Moment::Exit);
+    tell(body, Moment::Enter, moment);
+}
+
+void Tell(Pair& pair, Touch touch, Moment moment) {
+    for (int side = 0; side < 2; ++side) TellSide(pair, side, touch, moment);
 }
 
 b2Vec2 VelocityOf(const Shape& shape) { return shape.AttachedBody() ? shape.AttachedBody()->Velocity() : b2Vec2(0, 0); }
@@ -63,7 +89,10 @@ void Reporter::Gather(World& world) {
         if (pair.current == pair.reported) {
             // Most pairs are grains at rest on each other, and nobody wants to hear of it.
             const Hook stay = HookFor(pair.current, Moment::Stay);
-            if (!Hears(*pair.shapes[0], stay) && !Hears(*pair.shapes[1], stay)) return;
+            if (!Hears(*pair.shapes[0], stay) && !Hears(*pair.shapes[1], stay) && !Rehomed(pair, 0) &&
+                !Rehomed(pair, 1)) {
+                return;
+            }
         }
         news.push_back(&pair);
     });
