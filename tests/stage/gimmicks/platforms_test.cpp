@@ -42,6 +42,8 @@ TEST_F(PlatformTest, CruisesAndBrakesOntoItsCheckpointThenWaitsOutTheDelay) {
 
     ASSERT_TRUE(Until([&] { return platform.checkpointIndex == 0; }, 0.7));
     EXPECT_EQ(platform.lastCheckPointIndex, 1);
+    platform.MoveNextCheckpoint();
+    EXPECT_EQ(platform.checkpointIndex, 0) << "no leaving while the delay runs";
     Steps(98);
     EXPECT_THAT(Where("P"), IsNear(14, 0));
     Steps(10);
