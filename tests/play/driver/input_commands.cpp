@@ -21,8 +21,9 @@ Vector2 CentreOf(const SceneObject& object) {
 
 Vector2 PointToTap(const std::string& name) {
     Canvas::LayOutAll();
-    if (const SceneObject* object = FindObject(name)) return CentreOf(*object);
+    // Panels are drawn over every scene, so a control of that name is what a finger would find first.
     if (const std::optional<Rect> control = Panel::FindOnScreen(name)) return control->Center();
+    if (const SceneObject* object = FindObject(name)) return CentreOf(*object);
     throw Error("there is no active object '" + name + "'");
 }
 
