@@ -1,0 +1,93 @@
+#include <cstdlib>
+#include <new>
+
+#include "character/actor/graph_tickers.hpp"
+#include "engine/input/input.hpp"
+#include "enemy/enemy_test.hpp"
+#include "enemy/zude/character_enemy_zude.hpp"
+#include "player/robot_test.hpp"
+
+namespace {
+
+/// Allocations made while `counting` is set, on this thread.
+thread_local bool counting = false;
+thread_local std::size_t counted = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (counting) ++counted;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] [[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] [[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace kelbot {
+namespace {
+
+/// Ticks the graphs of the real characters by hand, counting what each tick allocates.
+class TickAllocations : public EnemyTest {
+protected:
+    /// Takes the character's graph away from its ticker, which would tick it inside the step.
+    void TickByHand(const std::string& character) {
+        Get<CharacterGraphTicker>(character).executeOnEarlyFixedUpdate = false;
+        owners.push_back(&Get<GraphOwner>(character));
+    }
+
+    /// Steps the world, ticking the graphs after each step. Returns what the ticks allocated.
+    std::size_t Run(int steps) {
+        std::size_t made = 0;
+        for (int i = 0; i < steps; ++i) {
+            Steps();
+            for (const Ref<GraphOwner>& owner : owners) {
+                EXPECT_TRUE(owner && owner->IsRunning());
+                counted = 0;
+                counting = true;
+                owner->UpdateBehaviour();
+                counting = false;
+                made += counted;
+            }
+        }
+        return made;
+    }
+
+    std::vector<Ref<GraphOwner>> owners;
+};
+
+TEST_F(TickAllocations, TheCounterCounts) {
+    counting = true;
+    const auto made = std::make_unique<int>(1);
+    counting = false;
+    EXPECT_EQ(std::exchange(counted, 0), 1u);
+}
+
+TEST_F(TickAllocations, TheRobotFollowingTheHeroAllocatesNothing) {
+    Load("extends: RobotCourse\nset: {Start/position: [60, 0.05]}");
+    Get<GameMainUI>("Display").SetUpdateFlag(true);
+    Steps(50);
+    TickByHand("Davoz");
+    const float start = Where("Davoz").x;
+    InputFeed::PressKey(Key::D);
+    Run(50);  // so that every branch he takes has been through once
+    EXPECT_EQ(Run(150), 0u);
+    EXPECT_GT(Where("Davoz").x, start + 5) << "he has followed";
+    InputFeed::ReleaseKey(Key::D);
+    EXPECT_EQ(Run(150), 0u) << "catching up and standing";
+}
+
+TEST_F(TickAllocations, AZudePatrollingAndChargingAllocatesNothing) {
+    Meet(R"(
+- {use: Enemies/Zude, position: [10, 3]}
+- {name: Shelf, layer: Platforms, components: [BoxCollider2D: {size: [7, 1], offset: [8.5, 2.5]}]}
+- {name: Step, layer: Platforms, components: [BoxCollider2D: {size: [1.5, 1], offset: [2.75, 2.5]}]})");
+    TickByHand("Zude");
+    auto& zude = Get<CharacterEnemyZude>("Zude");
+    EXPECT_EQ(Run(100), 0u) << "patrolling";
+    PutHero(3, 3.02f);
+    EXPECT_EQ(Run(150), 0u) << "seeing the hero and charging";
+    EXPECT_EQ(zude.GetSpeedType(), ZudeSpeedType::AttackMode);
+}
+
+}  // namespace
+}  // namespace kelbot
