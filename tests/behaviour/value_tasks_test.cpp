@@ -93,6 +93,31 @@ TEST_F(ValueTasks, TheFixedStepHostTicksOnceAStepAndRestarts) {
     EXPECT_NEAR(transform.EulerAngles().z, 30, 1e-3);
 }
 
+TEST_F(ValueTasks, ATreeTicksAndReadsAStateGraphBesideIt) {
+    AddFile("Moods.graph.yaml", R"(
+variables: {Alarm: bool}
+states:
+  Calm: {do: {Wait: 0.02}, on: [{if: $Alarm, to: Angry}]}
+  Angry: {do: Idle}
+)");
+    Start(R"(
+variables: {Was: string}
+tree:
+  - FSMOwnerUpdateBehaviour
+  - FSMOwnerGetStateName: {stateType: PreviousRoot, saveAs: $Was}
+  - If: {CheckFSMOwnerState: {condition: CurrentRootStateName, stateName: Angry}}
+)",
+          "{StateGraphOwner: {graph: Moods}}");
+    StateGraphOwner& moods = Get<StateGraphOwner>("Agent");
+    moods.StartBehaviour();
+    EXPECT_EQ(Tick(), Failure);
+    EXPECT_EQ(Text("Was"), "");
+    blackboard->SetValue("Alarm", true);
+    EXPECT_EQ(Tick(), Success) << "the state graph moves on inside the tree's tick";
+    EXPECT_EQ(Text("Was"), "Calm");
+    EXPECT_EQ(moods.CurrentRootStateName(), "Angry");
+}
+
 TEST_F(ValueTasks, BlackboardHelpersSkipEqualValues) {
     Start("tree: Idle");
     EXPECT_FALSE(BlackboardUtil::SetIfVariableExists(*blackboard, "Pace", 1.5f));

@@ -5,7 +5,7 @@
 
 namespace kelbot::tasks {
 
-ENGINE_TYPE(CaseSwitch, Composite) { type.FIELD(dynamic); }
+ENGINE_TYPE(CaseSwitch, Composite) { type.FIELD(dynamic).FIELD(current).FIELD(runningIndex); }
 
 ENGINE_TYPE(CommandableStateSwitch, CaseSwitch) {
     type.Annotate(EditorNames{.category = "Composites", .icon = "Switch", .color = "b3ff7f"}).FIELD(stateGroupId);

@@ -264,14 +264,14 @@ any: [{if: not $Alarm, to: Calm}]
 
 TEST_F(Graphs, AFaultIsALoadErrorWithItsLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Selecter", "Selector"},
-        {"{Work: {tics: 1}}", "ticks"},
-        {"{Wait: $Sped}", "Speed"},
+        {"Selecter", ".graph.yaml:2: unknown task 'Selecter'; the nearest is 'Selector'"},
+        {"{Work: {tics: 1}}", ".graph.yaml:2: unknown field of Work 'tics'; the nearest is 'ticks'"},
+        {"{Wait: $Sped}", ".graph.yaml:2: unknown variable 'Sped'; the nearest is 'Speed'"},
         {"{Work: {place: $Speed}}", "is a float"},
         {"{If: Idle}", "expected a condition"},
         {"{RandomFloat: {saveAs: 3}}", "$variable"},
         {"{CheckField: Diary.wating}", "waiting"},
-        {"{Run: loop}\nsubtrees: {loop: {Run: loop}}", "runs itself"},
+        {"{Run: loop}\nsubtrees: {loop: {Run: loop}}", ".graph.yaml:3: 'loop' runs itself"},
     };
     ExpectError(".graph.yaml:");
     for (const auto& [tree, expected] : cases) {
