@@ -29,7 +29,7 @@ void HukidasiAction::OnStart() {
     End();
     if (!agent) return Log::Error(OwnerObject().Name() + "の吹き出し処理を行えませんでした");
     const Ref<Hukidasi> balloon = agent->Hukidasi();
-    if (!balloon->IsActiveAndEnabled()) return;
+    if (!balloon || !balloon->IsActiveAndEnabled()) return;
 
     balloon->UpdateDirection(CachedInterfaceUtil::GetCachedWorldPosition(*agent->characterPhysics2D));
     m_isClose ? balloon->Close() : balloon->Open(_frame.Value(), _icon.Value(), m_waitForSeconds, m_isAutoClose);
