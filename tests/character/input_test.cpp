@@ -135,18 +135,25 @@ TEST_F(InputTest, ControlsHiddenUnderAFingerLetGo) {
     Frames();
     EXPECT_THAT(Manager().PrimaryMovement(), IsNear(0, 0));
     EXPECT_EQ(StateOf(Manager().PickupKelbotButton), ButtonStates::Off);
+    // Whatever faded it meanwhile, it comes back at the opacity that its set-up found.
+    Get<CanvasGroup>("JoystickKnob").alpha = 0.2f;
     Find("TouchControls").SetActive(true);
+    EXPECT_FLOAT_EQ(Get<CanvasGroup>("JoystickKnob").alpha, 0.9f);
     Frames(3);
     EXPECT_FLOAT_EQ(Get<CanvasGroup>("JoystickKnob").alpha, 0.9f);
+    EXPECT_FLOAT_EQ(Get<CanvasGroup>("JoystickKnob/Knob").alpha, 0.9f);
 }
 
 TEST_F(InputTest, AStickWithNoCameraKeepsItsLookAndIgnoresTouches) {
     DestroyImmediate(Find("KelbotUICamera"));
     Load("objects: [{components: [RectTransform, Canvas], children: [use: UI/Controls/TouchControls]}]");
     Frames(3);
+    Find("RightJoystickKnob").SetActive(false);
+    Find("RightJoystickKnob").SetActive(true);
     Press(0, OnScreen("RightJoystickKnob"));
     EXPECT_FALSE(Get<CommonJoyStick>("RightJoystickKnob").IsTouch());
     EXPECT_FLOAT_EQ(Get<CanvasGroup>("RightJoystickKnob").alpha, 0.9f);
+    EXPECT_FLOAT_EQ(Get<CanvasGroup>("RightJoystickKnob/Knob").alpha, 0.9f);
 }
 
 TEST_F(InputTest, AButtonBuffersAndDelaysItsPressesExceptInAPause) {

@@ -23,6 +23,10 @@ ENGINE_TYPE(CommonJoyStick, QFTouchJoystick) {
 }
 
 void CommonJoyStick::OnEnable() {
+    // The opacities to go back to are known only once a set-up has run; before that, the authored ones stand.
+    if (_canvasGroup) _canvasGroup->alpha = _initialOpacity;
+    if (m_buttonUICanvasGroup) m_buttonUICanvasGroup->alpha = _initialOpacity;
+    isTouch = false;
     setUp.Stop();
     setUp = Start(WaitForCamera());
 }
