@@ -99,6 +99,9 @@ TEST_F(HeroGunTest, ChargeShotGunFiresOnAPressAndAgainWhenCharged) {
     Steps(3);
     EXPECT_EQ(shots, 3);
     EXPECT_EQ(gun.chargeShotSpawnerOverride->spawnCommands.size(), 1u);
+
+    gun.interval = 0;
+    EXPECT_EQ(gun.GetReloadProgress(), 1);
 }
 
 TEST_F(HeroGunTest, SweeperGunShootsOnATapAndSweepsWhileHeld) {

@@ -19,7 +19,8 @@ public:
     float GetChargeProgress() const override { return currentChargeTime / minimumChargeTime; }
     float GetCurrentChargeProgress() const { return GetChargeProgress(); }
     bool IsCharging() const override { return currentChargeTime != 0; }
-    float GetReloadProgress() const override { return (interval - intervalRemain) / interval; }
+    /// A gun with no interval is always loaded.
+    float GetReloadProgress() const override { return interval == 0 ? 1 : (interval - intervalRemain) / interval; }
     bool IsReloading() const override { return intervalRemain > 0; }
 
     bool shootNormalProjectileOnTrigger = true;
