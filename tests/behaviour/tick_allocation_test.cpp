@@ -77,14 +77,14 @@ TEST_F(TickAllocations, TheCounterCounts) {
 }
 
 TEST_F(TickAllocations, TheRobotFollowingTheHeroAllocatesNothing) {
-    Load("extends: RobotCourse\nset: {Start/position: [60, 0.05]}");
+    Load("extends: RobotCourse\nset: {Start/position: [56, 0.05]}");
     Get<GameMainUI>("Display").SetUpdateFlag(true);
-    Steps(50);
+    ASSERT_TRUE(Until([] { return FindObject("Davoz") != nullptr; }));
     TickByHand("Davoz");
+    EXPECT_EQ(Run(50), 0u) << "from his first steps";
     const float start = Where("Davoz").x;
     InputFeed::PressKey(Key::D);
-    Run(50);  // so that every branch he takes has been through once
-    EXPECT_EQ(Run(150), 0u);
+    EXPECT_EQ(Run(200), 0u) << "following, and sweeping what the hero leaves";
     EXPECT_GT(Where("Davoz").x, start + 5) << "he has followed";
     InputFeed::ReleaseKey(Key::D);
     EXPECT_EQ(Run(150), 0u) << "catching up and standing";

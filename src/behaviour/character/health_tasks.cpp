@@ -44,10 +44,16 @@ ENGINE_TYPE(PermitCharacterAbility, ActionTask) {
 }
 
 void PermitCharacterAbility::Determine() {
-    const std::vector<CharacterAbility*> abilities = OwnerObject().GetComponents<CharacterAbility>();
-    const auto found =
-        std::ranges::find(abilities, abilityTypeName, [](auto* ability) { return ability->GetType().fullName; });
-    characterAbility = Ref<CharacterAbility>(found == abilities.end() ? nullptr : *found);
+    // In place, not through a list: this runs inside a tick.
+    CharacterAbility* found = nullptr;
+    for (Component* component : OwnerObject().Components()) {
+        auto* ability = dynamic_cast<CharacterAbility*>(component);
+        if (ability && ability->GetType().fullName == abilityTypeName) {
+            found = ability;
+            break;
+        }
+    }
+    characterAbility = Ref<CharacterAbility>(found);
     determinated = true;
 }
 
