@@ -46,9 +46,14 @@ ENGINE_TYPE(Animator, Component) {
     type.OPERATION(SetTrigger).OPERATION(ResetTrigger).OPERATION(SetBool).OPERATION(SetInteger).OPERATION(SetFloat);
 }
 
-ENGINE_PHASE(Animators, UpdateAnimators) {
+ENGINE_PHASE(Animators, UpdateAnimators) { Animator::UpdateEnabled(); }
+
+void Animator::UpdateEnabled() {
     EnabledList<Animator>::ForEach(
-        [](Animator& animator) { animator.Update(animator.UnscaledTime() ? Time::UnscaledDelta() : Time::Delta()); });
+        [](Animator& animator) { animator.Update(animator.UnscaledTime() ? Time::UnscaledDelta() : Time::Delta()); },
+        [](const Animator& animator) {
+            if (animator.playback) Prefetch(animator.playback.get(), sizeof(AnimatorPlayback));
+        });
 }
 
 AnimatorPlayback* Animator::Playing() const {

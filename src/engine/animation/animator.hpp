@@ -80,6 +80,8 @@ public:
     /// Applies plays and triggers, advances by `seconds` times the speed, writes the pose and raises the events.
     /// It may be called at any time, with 0 too.
     void Update(float seconds);
+    /// The frame's pass: updates every enabled animator by its own clock.
+    static void UpdateEnabled();
     bool IsInitialized() const;
     /// Goes back to the default states and parameter values.
     void Rebind();

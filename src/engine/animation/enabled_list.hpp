@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.hpp"
+#include "engine/scene/prefetch.hpp"
 
 namespace engine {
 
@@ -14,11 +15,21 @@ public:
     static void Add(T& component) { Members().push_back(&component); }
     static void Remove(T& component) { std::ranges::replace(Members(), &component, nullptr); }
 
-    /// Also visits those that join meanwhile, so that nothing is drawn before its first update.
-    template <class F>
-    static void ForEach(F visit) {
+    /// Also visits those that join meanwhile, so that nothing is drawn before its first update. `prefetch` is given
+    /// each member a little before its visit, to ask for what the visit will read beyond the member and its object.
+    template <class F, class P = void (*)(const T&)>
+    static void ForEach(F visit, P prefetch = [](const T&) {}) {
         std::vector<T*>& members = Members();
         for (std::size_t i = 0; i < members.size(); ++i) {
+            if (i + 2 * kPrefetchAhead < members.size() && members[i + 2 * kPrefetchAhead]) {
+                Prefetch(members[i + 2 * kPrefetchAhead], sizeof(T));
+            }
+            if (i + kPrefetchAhead < members.size()) {
+                if (const T* ahead = members[i + kPrefetchAhead]) {
+                    Prefetch(&ahead->GetObject(), sizeof(SceneObject));
+                    prefetch(*ahead);
+                }
+            }
             T* component = members[i];
             if (component && !component->GetObject().IsBeingDestroyed()) Guarded(component, [&] { visit(*component); });
         }

@@ -1,6 +1,7 @@
 #include "engine/render/render_scene.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 
 #include "engine/render/camera.hpp"
@@ -8,6 +9,7 @@
 #include "engine/render/draw_list.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_mask.hpp"
+#include "engine/scene/prefetch.hpp"
 #include "engine/scene/runtime.hpp"
 
 namespace engine {
@@ -20,6 +22,16 @@ std::multimap<int, RenderScene::Overlay>& Overlays() {
 
 /// A NaN would leave the keys without an order.
 float Orderable(float value) { return std::isnan(value) ? 0 : value; }
+
+/// Bits that compare as unsigned numbers as the values do, with -0 equal to 0.
+std::uint32_t OrderedBits(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value + 0.0f);
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+std::uint32_t OrderedBits(int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000u; }
+
+constexpr std::size_t kLookAhead = kPrefetchAhead;
 
 }  // namespace
 
@@ -62,11 +74,11 @@ void RenderScene::DrawCamera(DrawList& list, const Camera& camera) {
     if (camera.clear) list.Clear(camera.backgroundColor);
 
     Gather(list, camera);
-    const SortKey* key = keys.data();
-    std::sort(items.begin(), items.end(), [key](const Item& a, const Item& b) {
-        return std::lexicographical_compare(key + a.firstKey, key + a.endKey, key + b.firstKey, key + b.endKey);
-    });
-    for (const Item& item : items) DrawItem(list, camera, item);
+    SortItems();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i + kLookAhead < items.size()) Prefetch(items[i + kLookAhead].renderer, sizeof(Renderer) + 64);
+        DrawItem(list, camera, items[i]);
+    }
     if (&camera == Camera::Main()) DebugLines::Draw(list, camera);
 
     if (camera.fullScreenMaterial) list.EndCapture(camera.fullScreenMaterial.Get());
@@ -76,7 +88,17 @@ void RenderScene::Gather(DrawList& list, const Camera& camera) {
     items.clear();
     keys.clear();
     const Affine worldToScreen = camera.WorldToScreen();
-    for (Renderer* renderer : renderers) {
+    const std::size_t count = renderers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The renderer, its object, then that object's parent, whose pose the object's may need.
+        if (i + 3 * kLookAhead < count) Prefetch(renderers[i + 3 * kLookAhead], sizeof(Renderer) + 64);
+        if (i + 2 * kLookAhead < count) Prefetch(&renderers[i + 2 * kLookAhead]->GetObject(), sizeof(SceneObject));
+        if (i + kLookAhead < count) {
+            if (const SceneObject* parent = renderers[i + kLookAhead]->GetObject().Parent()) {
+                Prefetch(parent, sizeof(SceneObject));
+            }
+        }
+        Renderer* renderer = renderers[i];
         const SceneObject& object = renderer->GetObject();
         if (!camera.cullingMask.Contains(object.Layer())) continue;
         list.SetTransform(worldToScreen * Affine::Of(object.GetTransform().LocalToWorld()));
@@ -89,13 +111,24 @@ void RenderScene::Gather(DrawList& list, const Camera& camera) {
             AddKey(*group);
         }
         std::reverse(keys.begin() + firstKey, keys.end());
-        items.push_back({renderer, list.CurrentTransform(), firstKey, keys.size()});
+        items.push_back({renderer, list.CurrentTransform(), keys[firstKey], firstKey, keys.size()});
     }
 }
 
 void RenderScene::AddKey(const Sorted& sorted) {
-    keys.push_back({sorted.sortingLayer.Value(), sorted.sortingOrder, -Orderable(sorted.GetTransform().Position().z),
-                    sorted.InstanceId()});
+    const std::uint64_t layer = OrderedBits(sorted.sortingLayer.Value()), order = OrderedBits(sorted.sortingOrder);
+    const std::uint64_t nearness = OrderedBits(-Orderable(sorted.GetTransform().Position().z));
+    keys.push_back({layer << 32 | order, nearness << 32 | sorted.InstanceId()});
+}
+
+/// Keys compare as lists: the first that differs decides, and a list that ends first is the lower.
+void RenderScene::SortItems() {
+    const SortKey* key = keys.data();
+    std::sort(items.begin(), items.end(), [key](const Item& a, const Item& b) {
+        if (a.outermost != b.outermost) return a.outermost < b.outermost;
+        return std::lexicographical_compare(key + a.firstKey + 1, key + a.endKey, key + b.firstKey + 1,
+                                            key + b.endKey);
+    });
 }
 
 void RenderScene::DrawItem(DrawList& list, const Camera& camera, const Item& item) const {

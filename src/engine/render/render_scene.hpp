@@ -37,18 +37,19 @@ private:
     friend class SortingGroup;
     friend class SpriteMask;
 
+    /// Layer, order, nearness and age, packed so that comparing the two words compares them in that order.
     struct SortKey {
-        int layer;
-        int order;
-        float nearness;
-        std::uint32_t age;
+        std::uint64_t layerAndOrder;
+        std::uint64_t nearnessAndAge;
 
         auto operator<=>(const SortKey&) const = default;
     };
-    /// A renderer in view. Its keys are those of the groups it is in, from the outermost, and then its own.
+    /// A renderer in view. Its keys are those of the groups it is in, from the outermost, and then its own; the
+    /// first of them is kept here too, as it nearly always decides.
     struct Item {
         Renderer* renderer;
         Affine toScreen;
+        SortKey outermost;
         std::size_t firstKey;
         std::size_t endKey;
     };
@@ -59,6 +60,7 @@ private:
     void DrawCamera(DrawList& list, const Camera& camera);
     void Gather(DrawList& list, const Camera& camera);
     void AddKey(const Sorted& sorted);
+    void SortItems();
     void DrawItem(DrawList& list, const Camera& camera, const Item& item) const;
     void DrawMasksOf(DrawList& list, const Camera& camera, const Renderer& renderer) const;
     const SortingGroup* GroupAround(const SceneObject* object) const;

@@ -5,10 +5,12 @@
 #include "engine/assets/resources.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/hinge_joint_2d.hpp"
+#include "engine/physics/internal/body.hpp"
 #include "engine/physics/internal/convert.hpp"
 #include "engine/physics/physics_settings.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/physics/tilemap_collider_2d.hpp"
+#include "engine/scene/prefetch.hpp"
 #include "engine/scene/runtime.hpp"
 
 namespace engine::physics {
@@ -73,19 +75,34 @@ void Simulation::Unlist(Rigidbody2D& body) {
     std::erase(interpolated, &body);
 }
 
+template <class F>
+void Simulation::ForEachBody(const std::vector<Rigidbody2D*>& list, F visit) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 * kPrefetchAhead < count) Prefetch(list[i + 3 * kPrefetchAhead], sizeof(Rigidbody2D));
+        if (i + 2 * kPrefetchAhead < count) {
+            const Rigidbody2D& ahead = *list[i + 2 * kPrefetchAhead];
+            Prefetch(ahead.body.get(), sizeof(Body));
+            Prefetch(&ahead.GetObject(), sizeof(SceneObject));
+        }
+        if (i + kPrefetchAhead < count) Prefetch(list[i + kPrefetchAhead]->body->Solver(), sizeof(b2Body));
+        visit(*list[i]);
+    }
+}
+
 void Simulation::ShowTruePoses() {
     Sync();
-    for (Rigidbody2D* body : interpolated) {
-        if (body->inBetween) body->ShowTruePose();
-    }
+    ForEachBody(interpolated, [](Rigidbody2D& body) {
+        if (body.inBetween) body.ShowTruePose();
+    });
 }
 
 void Simulation::Step() {
     Sync();
     for (HingeJoint2D* hinge : hinges) hinge->Connect();
-    for (Rigidbody2D* body : interpolated) body->beforeStep = body->TruePose();
+    ForEachBody(interpolated, [](Rigidbody2D& body) { body.beforeStep = body.TruePose(); });
     world.Step(Time::FixedDelta());
-    for (Rigidbody2D* body : bodies) body->ShowStep();
+    ForEachBody(bodies, [](Rigidbody2D& body) { body.ShowStep(); });
     world.FindTriggerOverlaps();
     reporter.Gather(world);
 }
@@ -93,7 +110,7 @@ void Simulation::Step() {
 void Simulation::ShowPosesBetweenSteps() {
     Sync();
     const float fraction = Time::StepFraction();
-    for (Rigidbody2D* body : interpolated) body->ShowBetweenSteps(fraction);
+    ForEachBody(interpolated, [fraction](Rigidbody2D& body) { body.ShowBetweenSteps(fraction); });
 }
 
 void Simulation::Refresh() {

@@ -46,6 +46,11 @@ public:
     std::vector<TilemapCollider2D*> tilemaps;
 
 private:
+    /// Visits the bodies in order, asking ahead for what a visit reads: the component, its object and the solver's
+    /// body.
+    template <class F>
+    static void ForEachBody(const std::vector<Rigidbody2D*>& list, F visit);
+
     /// In both, a body comes after the bodies above it.
     std::vector<Rigidbody2D*> bodies;
     std::vector<Rigidbody2D*> interpolated;
