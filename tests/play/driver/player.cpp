@@ -225,7 +225,9 @@ void Player::GoTo(Vector2 feet) {
 bool Player::Follow(const std::vector<Move>& way, bool attentive) {
     for (std::size_t i = 0; i < way.size() && !HasArrived(); ++i) {
         const Vector2 before = Feet();
-        if (attentive && !Vehicle() && IsGrounded() && (Fight(way.back().to.x - before.x) || FetchDust())) return false;
+        if (attentive && !Vehicle() && IsGrounded() &&
+            (Fight(way.back().to.x - before.x) || FetchDust() || AwaitWaking(way[i].to)))
+            return false;
         if (!Make(way[i], i + 1 < way.size() ? &way[i + 1] : nullptr)) {
             Log::Message(Format("A move from {0} to {1} ended at {2}", before, way[i].to, Feet()));
             terrain.Forget();
@@ -377,6 +379,33 @@ bool Player::Fight(float heading) {
     ++throwsAt[target->InstanceId()];
     ThrowAt(*target, 2.5);
     return true;
+}
+
+bool Player::AwaitWaking(Vector2 to) {
+    constexpr float clearance = 2.2f, pace = 5;
+    for (CharacterEnemy* enemy : CharacterEnemy::AllEnemies()) {
+        const auto* plasma = dynamic_cast<const CharacterEnemyPlasma*>(enemy);
+        if (!plasma || !plasma->IsStun() || !plasma->settings) continue;
+        const Vector2 center = CenterOf(*plasma);
+        const float from = Feet().x, side = Math::Sign(to.x - from);
+        const bool onTheWay = (center.x - from) * side > -clearance && (to.x - center.x) * side > -clearance;
+        if (!onTheWay || std::abs(center.y - (Feet().y + chest.y)) > 2.5f) continue;
+        const float awake = plasma->settings->stunTime - (Time::Fixed() - plasma->timeStateEnter);
+        if (awake > (std::abs(center.x - from) + clearance) / pace + 0.3f) continue;
+
+        const Ref<CharacterEnemy> ball = enemy;
+        const auto woken = [&] { return !ball || !plasma->IsStun(); };
+        const auto standClear = [&] {
+            const float offset = Feet().x - CenterOf(*ball).x;
+            if (std::abs(offset) < clearance + 1) return Walk(offset < 0 ? -1 : 1);
+            Idle();
+        };
+        Lift();
+        Keep(awake + 1, woken, standClear);
+        Walk(0);
+        return true;
+    }
+    return false;
 }
 
 void Player::Sweep() {

@@ -74,6 +74,9 @@ private:
     bool Make(const Move& move, const Move* next);
     bool Fight(float heading);
     bool FetchDust();
+    /// Waits clear of a stunned zap ball that would wake before he is past it on the way to `to`: it wakes harmful
+    /// to the touch, and then a throw can stun it again.
+    bool AwaitWaking(Vector2 to);
 
     Driver* driver = nullptr;
     int sceneHandle = 0;
