@@ -55,7 +55,10 @@ protected:
         for (int i = 0; i < steps; ++i) {
             Steps();
             for (const Ref<GraphOwner>& owner : owners) {
-                EXPECT_TRUE(owner && owner->IsRunning());
+                if (!owner || !owner->IsRunning()) {
+                    ADD_FAILURE() << "a graph stopped running";
+                    continue;
+                }
                 counted = 0;
                 counting = true;
                 owner->UpdateBehaviour();
