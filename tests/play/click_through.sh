@@ -31,7 +31,11 @@ saved() {
 prologue_seen() { saved KELBOT_GAME_DATA | grep -q '"m_prologueFlag": *true'; }
 
 # The hint that brings the jump button is some way to the right of the start, so only walking gets there.
-jump_taught() { (($(saved KELBOT_STAGE | grep -o '"m_tutorialFlag": *[0-9]*' | grep -o '[0-9]*$') & 2)); }
+jump_taught() {
+    local flags  # none until the stage's block is first saved
+    flags=$(saved KELBOT_STAGE | grep -o '"m_tutorialFlag": *[0-9]*' | grep -o '[0-9]*$') || true
+    ((${flags:-0} & 2))
+}
 
 saved_again() { [[ save/prefs.json -nt reached_home ]]; }
 
