@@ -1,6 +1,8 @@
 #include "engine/physics/rigidbody_2d.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/internal/body.hpp"
@@ -286,7 +288,15 @@ Rigidbody2D::Pose Rigidbody2D::TruePose() const { return {FromSolver(body->Posit
 
 void Rigidbody2D::Show(Pose pose) {
     shown = pose;
-    GetTransform().ShowPose({pose.position, depth}, Quaternion::AroundZ(pose.rotation) * tilt);
+    // Compared bit for bit, so that the rotation shown is exactly what it would be if it were made anew.
+    if (!hasShownRotation || std::bit_cast<std::uint32_t>(pose.rotation) != std::bit_cast<std::uint32_t>(shownAngle) ||
+        std::memcmp(&tilt, &shownTilt, sizeof tilt) != 0) {
+        shownRotation = Quaternion::AroundZ(pose.rotation) * tilt;
+        shownAngle = pose.rotation;
+        shownTilt = tilt;
+        hasShownRotation = true;
+    }
+    GetTransform().ShowPose({pose.position, depth}, shownRotation);
 }
 
 void Rigidbody2D::ShowStep() {

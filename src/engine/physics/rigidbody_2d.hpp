@@ -143,6 +143,11 @@ private:
     float depth = 0;
     /// The part of the transform's rotation that is not about z, such as the half turn of something facing left.
     Quaternion tilt;
+    /// The rotation last shown, and the angle and tilt it was made of: most bodies keep theirs from step to step.
+    Quaternion shownRotation;
+    float shownAngle = 0;
+    Quaternion shownTilt;
+    bool hasShownRotation = false;
     /// How many bodies there are above this one.
     int nesting = 0;
 

@@ -9,6 +9,7 @@
 
 #include "engine/base/ref.hpp"
 #include "engine/physics/internal/shape.hpp"
+#include "engine/scene/prefetch.hpp"
 
 namespace engine::physics {
 
@@ -63,7 +64,18 @@ public:
     template <typename Visitor>
     void Sweep(Visitor visit) {
         size_t kept = 0;
-        for (Pair* pair : pairs) {
+        const size_t count = pairs.size();
+        for (size_t i = 0; i < count; ++i) {
+            // Recycled pairs, their shapes and those shapes' objects lie all over memory: ask for them ahead.
+            if (i + 3 * kPrefetchAhead < count) Prefetch(pairs[i + 3 * kPrefetchAhead], sizeof(Pair));
+            if (i + 2 * kPrefetchAhead < count) {
+                for (const Shape* shape : pairs[i + 2 * kPrefetchAhead]->shapes) Prefetch(shape, sizeof(Shape));
+            }
+            // Only a pair that is still listed is sure to have its shapes.
+            if (i + kPrefetchAhead < count && !pairs[i + kPrefetchAhead]->removed) {
+                for (const Shape* shape : pairs[i + kPrefetchAhead]->shapes) Prefetch(shape->family);
+            }
+            Pair* pair = pairs[i];
             if (pair->removed) {
                 spare.push_back(pair);
             } else {
