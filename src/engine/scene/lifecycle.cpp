@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/prefetch.hpp"
 #include "engine/scene/routine_scheduler.hpp"
 
 namespace engine {
@@ -293,7 +294,12 @@ void Lifecycle::RunList(Hook which) {
     }
 
     bool anyIdle = false;
-    for (Component* component : members) {
+    const std::size_t count = members.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // Thousands of pieces may hear a hook, each a component and an object somewhere in memory.
+        if (i + 2 * kPrefetchAhead < count) Prefetch(members[i + 2 * kPrefetchAhead], 128);
+        if (i + kPrefetchAhead < count) Prefetch(&members[i + kPrefetchAhead]->GetObject(), sizeof(SceneObject));
+        Component* component = members[i];
         if (component->life.running) {
             Guarded(component, [component] { (component->*hook)(); });
         } else {
