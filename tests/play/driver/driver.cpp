@@ -1,7 +1,11 @@
 #include "play/driver/driver.hpp"
 
+#include <chrono>
+#include <ctime>
 #include <iomanip>
 #include <sstream>
+
+#include "engine/render/render_scene.hpp"
 
 namespace drive {
 namespace {
@@ -23,6 +27,13 @@ Command Parse(const std::string& line) {
         (command.name.empty() ? command.name : command.words.emplace_back()) = word;
     }
     return command;
+}
+
+/// The time this thread has had a processor.
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 Driver::Handler HandlerOf(const std::string& name) {
@@ -87,7 +98,19 @@ void Driver::Finish() {
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
-        runtime->Frame();
+        if (frameTimes) {
+            // The processor time is the work itself: on a busy machine the wall clock also counts the waits for a core.
+            const auto start = std::chrono::steady_clock::now();
+            const double startWork = ProcessorSeconds();
+            runtime->Frame();
+            RenderScene::Current().Draw(drawList);
+            const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+            const double work = (ProcessorSeconds() - startWork) * 1e6;
+            *frameTimes << Scenes::Active().name << '\t' << Math::RoundToInt(static_cast<float>(took.count())) << '\t'
+                        << Math::RoundToInt(static_cast<float>(work)) << '\n';
+        } else {
+            runtime->Frame();
+        }
         FailOnError();
     }
 }

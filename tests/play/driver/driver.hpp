@@ -2,6 +2,7 @@
 
 #include <istream>
 
+#include "engine/render/draw_list.hpp"
 #include "support/test_run.hpp"
 
 namespace drive {
@@ -45,6 +46,9 @@ public:
     void Until(FunctionRef<bool()> condition, double seconds, const std::string& what);
     /// Quits, and starts again from cold with the same options.
     void Restart();
+    /// From now on each frame, with its draw list, is timed and written to `out` as a line of its scene's name, the
+    /// microseconds it took and the microseconds of processor time it used, apart by tabs.
+    void TimeFrames(std::ostream& out) { frameTimes = &out; }
 
     /// By name or the tail of its path; an active one if there is one. Fails when there is none.
     static SceneObject& Require(const std::string& path);
@@ -68,6 +72,8 @@ private:
     std::size_t logCursor = 0;
     std::vector<ExpectedError> expectedErrors;
     std::optional<std::string> unexpectedError;
+    std::ostream* frameTimes = nullptr;
+    DrawList drawList;
 };
 
 }  // namespace drive
