@@ -4,11 +4,12 @@
 usage: tests/play/frame_times.py BUILD [STAGE ...] [--difficulties 0,1,2] [--repeat N]
 A STAGE is WORLD_STAGE counted from 1 as in the scene names (6_4); all 24 by default. For each play it prints, in
 milliseconds of processor time: the median, 99th percentile and longest frame of the stage from its load to its end;
-the longest in play, that is after its first second and before the result; the longest in that first second; the
-load itself (the stage's first frame); the result's first frame (among the last five that the route plays); and the
-longest frame of the loading screen. The last two columns are the 99th percentile and the longest by the wall clock.
-On a busy machine the wall clock also counts the waits for a core, so the processor's figures are the ones to hold to
-a limit. Each play starts from cold in a process of its own, so that the first use of each sound and picture is in it.
+the longest in play, that is after its first second and before the last half second, where the result comes; the
+longest in that first second; the load itself (the stage's first frame); the longest in the last half second (the
+result's first frame); and the longest frame of the loading screen. The last two columns are the 99th percentile and
+the longest by the wall clock. On a busy machine the wall clock also counts the waits for a core, so the processor's
+figures are the ones to hold to a limit. Each play starts from cold in a process of its own, so that the first use of
+each sound and picture is in it.
 """
 
 import argparse
@@ -57,16 +58,17 @@ def main():
                 played = [work for s, _, work in frames[first + 1 :] if s == scene]
                 wall = [ms for s, ms, _ in frames[first + 1 :] if s == scene]
                 loading = [work for s, _, work in frames[:first] if s == "LoadingScreen"] or [0]
-                inPlay = played[60:-5]
+                inPlay = played[60:-30]
                 every += played
                 everyWall += wall
                 everyPlay += inPlay
                 columns = [statistics.median(played), percentile(played, 0.99), max(inPlay), max(played[:60])]
-                columns += [frames[first][2], max(played[-5:]), max(loading), percentile(wall, 0.99), max(wall)]
+                columns += [frames[first][2], max(played[-30:]), max(loading), percentile(wall, 0.99), max(wall)]
                 print(scene, len(played), *(f"{value:.3f}" for value in columns), sep="\t", flush=True)
     columns = [statistics.median(every), percentile(every, 0.99), max(everyPlay)]
     print("all", len(every), *(f"{value:.3f}" for value in columns), sep="\t")
-    print("all wall", len(everyWall), f"{statistics.median(everyWall):.3f}", f"{percentile(everyWall, 0.99):.3f}", sep="\t")
+    wallColumns = [statistics.median(everyWall), percentile(everyWall, 0.99)]
+    print("all wall", len(everyWall), *(f"{value:.3f}" for value in wallColumns), sep="\t")
 
 
 if __name__ == "__main__":
