@@ -50,6 +50,8 @@ foreach(script IN LISTS scripts)
     endif()
     set_tests_properties(play.${script} PROPERTIES LABELS play)
 endforeach()
+# It plays every stage in one run, which on a busy machine takes longer than any other script.
+set_tests_properties(play.campaign.drive PROPERTIES TIMEOUT 1800)
 
 # Each stage's route is played at the three difficulties and at its best. CI runs them side by side.
 file(GLOB routes CONFIGURE_DEPENDS tests/play/routes/Stage_*.route)
