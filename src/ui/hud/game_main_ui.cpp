@@ -169,6 +169,11 @@ Routine GameMainUI::CoTimeup() {
 void GameMainUI::OpenGameOverUI() {
     // The stage goes on behind both this screen and the result, so the hero can still be killed there.
     if (gameOverUI->IsOpen() || cleared) return;
+    // A fall that ends in the frame of a pause would lay the screen over the menu, frozen and taking every tap.
+    if (m_isPause) {
+        gameOverDue = true;
+        return;
+    }
     gameOverUI->Open();
     AdsButtonEventMessage::TriggerGameOverOpen();
 }
@@ -224,6 +229,7 @@ void GameMainUI::ClosePauseMenu() {
     if (!std::exchange(m_isPause, false)) return;
     VantorEngineEvent::Trigger(VantorEngineEventTypes::SwitchPause);
     m_pauseMenu->Out();
+    if (std::exchange(gameOverDue, false)) OpenGameOverUI();
 }
 
 void GameMainUI::EnablePauseButtons() { m_pauseMenu->SetButtunsEnabled(true); }

@@ -52,7 +52,8 @@ public:
     void RefreshPoints() { RefreshTime(false); }
     void InfinityTimer() { timeCounter = Math::MaxFloat; }
 
-    /// Does nothing while that screen is open, or once the stage has been cleared.
+    /// Does nothing while that screen is open, or once the stage has been cleared; while the pause menu is open, it
+    /// waits for the menu to close.
     void OpenGameOverUI();
     void CloseGameOverUI();
     /// The "Start" banner after a revive.
@@ -143,6 +144,8 @@ private:
     int lastDrawnTimeCounter = -1;
     bool m_bUpdate = false;
     bool m_isPause = false;
+    /// A death while the pause menu is open, whose screen opens when play goes on.
+    bool gameOverDue = false;
     bool cleared = false;
     Ref<CharacterDodaz> dodaz;
     Ref<CharacterKelbot> davoz;

@@ -76,6 +76,9 @@ private:
     DrawList drawList;
 };
 
+/// Gets to the home screen from wherever the game is, by the taps a player would make, and fails if it cannot.
+void GoHome(Driver& driver);
+
 }  // namespace drive
 
 /// `DRIVER_COMMAND(wait) { driver.Wait(command.Number(0)); }`, in namespace `drive`.

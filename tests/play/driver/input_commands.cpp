@@ -133,6 +133,44 @@ DRIVER_COMMAND(size) {
     driver.Frames();
 }
 
+/// Of the ways that take a tap it takes the one it has taken least, so that no pair of them can hold it in a loop.
+void GoHome(Driver& driver) {
+    static constexpr std::array kWays{
+        "AdvertClose", "ErrorOk", "SkipOk", "WebClose", "DialogClose", "OptionClose", "LanguageClose", "OtherClose",
+        "DetailClose", "UnlockClose", "ItemsClose", "AchievementsClose", "DescriptionsClose", "Panel/Decline",
+        "Panel/Confirm", "BackYes", "GoHome", "Choices/Exit", "ReviveNo", "GiveUp", "PauseButton", "Agree", "Terms", "Privacy",
+        "TitleScreen/Start", "PageOn", "Current/Sheet/Finish", "TopButton", "BottomButton"};
+    const auto atHome = [] {
+        if (Scenes::Active().name != "Title" || !Driver::IsShown("Home")) return false;
+        return std::ranges::any_of(std::array{"Shown/Stage1/Play", "Shown/Stage1/Lock"}, [](const char* name) {
+            const SceneObject* object = FindObject(name);
+            return object && TakesTap(*object);
+        });
+    };
+    std::array<int, kWays.size()> taken{};
+    for (int step = 0; !atHome(); ++step) {
+        if (step > 120 * 60) throw Error("there is no way home");
+        Canvas::LayOutAll();
+        std::optional<std::size_t> way;
+        for (std::size_t i = 0; i < kWays.size(); ++i) {
+            const SceneObject* object = FindObject(kWays[i]);
+            if (object && TakesTap(*object) && (!way || taken[i] < taken[*way])) way = i;
+        }
+        if (!way) {
+            driver.Frames();
+            continue;
+        }
+        ++taken[*way];
+        const Vector2 point = CentreOf(*FindObject(kWays[*way]));
+        InputFeed::PressPointer(kTapFinger, point);
+        driver.Frames();
+        InputFeed::ReleasePointer(kTapFinger, point);
+        driver.Frames(20);
+    }
+}
+
+DRIVER_COMMAND(home) { GoHome(driver); }
+
 DRIVER_COMMAND(monkey) {
     Monkey monkey;
     for (int left = command.Integer(0); left > 0; --left) {
