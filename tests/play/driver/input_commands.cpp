@@ -42,10 +42,21 @@ bool IsLeftVisible(SceneObject& object) {
     return true;
 }
 
-/// Two fingers and a hand on the keys. It has a generator of its own, so that it leaves the game's draws alone.
+/// Two fingers and a hand on the keys, which now and then lets the window lose its focus or quits the game. It has a
+/// generator of its own, so that it leaves the game's draws alone.
 class Monkey {
 public:
-    void Act() {
+    void Act(Driver& driver) {
+        if (OnceIn(8000)) {
+            driver.Restart();
+            fingers = {};
+        } else if (OnceIn(600)) {
+            // Input is let go while the window is away, and frames stop.
+            Runtime::SetPaused(true);
+            driver.Frames(1 + random() % 30);
+            Runtime::SetPaused(false);
+            fingers = {};
+        }
         for (int id = 0; id < std::ssize(fingers); ++id) MoveFinger(id);
         if (OnceIn(12)) (OnceIn(2) ? InputFeed::PressKey : InputFeed::ReleaseKey)(kKeys[random() % kKeys.size()]);
     }
@@ -174,7 +185,7 @@ DRIVER_COMMAND(home) { GoHome(driver); }
 DRIVER_COMMAND(monkey) {
     Monkey monkey;
     for (int left = command.Integer(0); left > 0; --left) {
-        monkey.Act();
+        monkey.Act(driver);
         driver.Frames();
     }
     monkey.LetGo();
