@@ -31,8 +31,6 @@ std::uint32_t OrderedBits(float value) {
 
 std::uint32_t OrderedBits(int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000u; }
 
-constexpr std::size_t kLookAhead = kPrefetchAhead;
-
 }  // namespace
 
 RenderScene& RenderScene::Current() { return RunState<RenderScene>::Get(); }
@@ -76,7 +74,7 @@ void RenderScene::DrawCamera(DrawList& list, const Camera& camera) {
     Gather(list, camera);
     SortItems();
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i + kLookAhead < items.size()) Prefetch(items[i + kLookAhead].renderer, sizeof(Renderer) + 64);
+        if (i + kPrefetchAhead < items.size()) Prefetch(items[i + kPrefetchAhead].renderer, sizeof(Renderer) + 64);
         DrawItem(list, camera, items[i]);
     }
     if (&camera == Camera::Main()) DebugLines::Draw(list, camera);
@@ -91,10 +89,12 @@ void RenderScene::Gather(DrawList& list, const Camera& camera) {
     const std::size_t count = renderers.size();
     for (std::size_t i = 0; i < count; ++i) {
         // The renderer, its object, then that object's parent, whose pose the object's may need.
-        if (i + 3 * kLookAhead < count) Prefetch(renderers[i + 3 * kLookAhead], sizeof(Renderer) + 64);
-        if (i + 2 * kLookAhead < count) Prefetch(&renderers[i + 2 * kLookAhead]->GetObject(), sizeof(SceneObject));
-        if (i + kLookAhead < count) {
-            if (const SceneObject* parent = renderers[i + kLookAhead]->GetObject().Parent()) {
+        if (i + 3 * kPrefetchAhead < count) Prefetch(renderers[i + 3 * kPrefetchAhead], sizeof(Renderer) + 64);
+        if (i + 2 * kPrefetchAhead < count) {
+            Prefetch(&renderers[i + 2 * kPrefetchAhead]->GetObject(), sizeof(SceneObject));
+        }
+        if (i + kPrefetchAhead < count) {
+            if (const SceneObject* parent = renderers[i + kPrefetchAhead]->GetObject().Parent()) {
                 Prefetch(parent, sizeof(SceneObject));
             }
         }
@@ -126,8 +126,7 @@ void RenderScene::SortItems() {
     const SortKey* key = keys.data();
     std::sort(items.begin(), items.end(), [key](const Item& a, const Item& b) {
         if (a.outermost != b.outermost) return a.outermost < b.outermost;
-        return std::lexicographical_compare(key + a.firstKey + 1, key + a.endKey, key + b.firstKey + 1,
-                                            key + b.endKey);
+        return std::lexicographical_compare(key + a.firstKey + 1, key + a.endKey, key + b.firstKey + 1, key + b.endKey);
     });
 }
 
