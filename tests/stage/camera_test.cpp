@@ -95,8 +95,17 @@ TEST_F(StageCamera, AFadeGoesOnFromWhereItIsAndOnlyACoverIsKept) {
 
     KelbotFade::FadeOut(0, 1);
     Frames(2);
-    EXPECT_EQ(Get<Image>("Cover").material->GetFloat("_Alpha"), 1);
+    const Material& material = *Get<Image>("Cover").material;
+    EXPECT_EQ(material.GetFloat("_Alpha"), 1);
     EXPECT_TRUE(Get<Image>("Cover").Enabled());
+
+    // The pattern's cells stay square when the window changes its shape.
+    Screen::SetSize(600, 900);
+    Frames(2);
+    EXPECT_EQ(material.MainTextureScale(), Vector2(16, 24));
+    Screen::SetSize(1280, 720);
+    Frames(2);
+    EXPECT_EQ(material.MainTextureScale(), Vector2(16, 9));
 }
 
 TEST_F(StageCamera, TheEffectStaysUntilClearedAndOverlappingRunsDoNoHarm) {

@@ -28,7 +28,16 @@ void FadeMask::SetAlpha(float alpha) {
 void FadeMask::SetUV(Vector2 uv) {
     m_uv = uv;
     SetEnabled(true);
-    if (m_image) m_image->material->SetMainTextureOffset(uv);
+    if (!m_image) return;
+    FitToScreen();
+    m_image->material->SetMainTextureOffset(uv);
+}
+
+void FadeMask::FitToScreen() {
+    Vector2 size = Screen::Size();
+    if (size == fittedSize || size.x <= 0) return;
+    fittedSize = size;
+    m_image->material->SetMainTextureScale(size * (patternColumns / size.x));
 }
 
 void FadeMask::OnStart() {
@@ -37,7 +46,7 @@ void FadeMask::OnStart() {
     Material& material = *m_image->material;
     material.SetTexture("_MaskTex", m_maskTexture);
     material.SetColor("_Color", m_color);
-    material.SetMainTextureScale(Screen::Size() * (patternColumns / Screen::Size().x));
+    FitToScreen();
 }
 
 ENGINE_TYPE(KelbotFade, Component) {

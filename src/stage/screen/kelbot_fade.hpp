@@ -35,9 +35,12 @@ public:
 
 private:
     void OnStart() override;
+    /// Keeps the pattern's cells square at the screen's present size.
+    void FitToScreen();
 
     float m_Alpha = 0;
     Vector2 m_uv;
+    Vector2 fittedSize;
 };
 
 /// The scene's full-screen fader. It must start before its mask, which writes to the material it copies.
