@@ -14,8 +14,10 @@ ENGINE_TYPE(UnlockInfoMenu, Component) { type.FIELD(m_text).FIELD(m_closeButton)
 void UnlockInfoMenu::Initialize(const KelbotStageLockData* row) {
     if (!row) return;
     // As the player counts them, from 1: the row's world, and the stage before the row's.
-    const int worldNumber = (row->StageIndex() - 1) / StagePosition::kStagesPerWorld + 1;
-    const int stageNumber = (row->StageIndex() - 1) % StagePosition::kStagesPerWorld;
+    const int index = row->StageIndex();
+    const int inWorld = index % StagePosition::kStagesPerWorld;
+    const int worldNumber = index / StagePosition::kStagesPerWorld + (inWorld > 0 ? 1 : 0);
+    const int stageNumber = inWorld > 0 ? inWorld - 1 : StagePosition::kStagesPerWorld - 1;
 
     using enum WordTag::Tag;
     std::string text = Word(UNLOCK_TITLE) + "\n" + Format(Word(UNLOCK_DEFAULT), worldNumber, stageNumber);
