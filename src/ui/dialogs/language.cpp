@@ -52,6 +52,7 @@ void Language::OnEnable() {
     closeButton->GetAction().Add(this, &Language::OnClickClose);
     okButton->GetAction().Add(this, &Language::OnClickOK);
     for (std::size_t row = 0; row < m_ButtonList.size(); ++row) {
+        if (!m_ButtonList[row].action.HasListeners()) continue;
         m_ButtonList[row].button->GetAction().Add(this, [this, row] { m_ButtonList.at(row).action(); });
     }
 }
