@@ -3,10 +3,12 @@
 #include "character/health/health.hpp"
 #include "core/switches/debug_flags.hpp"
 #include "engine/widgets/label.hpp"
+#include "player/dust/character_dodaz_sweeping.hpp"
 #include "stage/flow/kelbot_level_manager.hpp"
 #include "ui/hud/attempt_test.hpp"
 #include "ui/hud/game_over_ui.hpp"
 #include "ui/hud/stage_info_ui.hpp"
+#include "ui/hud/ui_dust_core.hpp"
 
 namespace kelbot {
 namespace {
@@ -145,6 +147,31 @@ TEST_F(DisplayTest, TheTipIsTheFirstUntilTheStageHasARecord) {
     EXPECT_GT(titlesShown().size(), 1u);
     Attempt().SetWorld(9);
     EXPECT_THAT(titlesShown(), testing::ElementsAre("Unknown"));
+}
+
+TEST_F(DisplayTest, TheDustCountClimbsByFivesThenOnesAndStaysLargeForAMoment) {
+    Begin();
+    const UI_DustCore& counter = *FindComponent<UI_DustCore>();
+    Label& count = *counter.m_ScoreText;
+    const float usualSize = count.fontSize;
+    const std::pair<int, std::vector<std::string>> climbs[] = {
+        {12, {"5", "10", "11", "12"}}, {15, {"13", "14", "15"}}, {21, {"20", "21"}}};
+    for (const auto& [total, steps] : climbs) {
+        Hero().sweeping->dustTotalStockCount = total;
+        DustEvent::Trigger("DustGet");
+        std::vector<std::string> shown{count.text};
+        ASSERT_TRUE(Until([&] {
+            if (shown.back() != count.text) shown.push_back(count.text);
+            return count.text == ToText(total);
+        }));
+        shown.erase(shown.begin());
+        EXPECT_EQ(shown, steps) << total;
+        EXPECT_EQ(count.fontSize, usualSize * UI_DustCore::BIG_FONT_SCALE);
+        Wait(0.4);
+        EXPECT_EQ(count.fontSize, usualSize * UI_DustCore::BIG_FONT_SCALE);
+        Wait(0.2);
+        EXPECT_EQ(count.fontSize, usualSize);
+    }
 }
 
 }  // namespace
