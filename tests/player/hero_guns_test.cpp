@@ -167,10 +167,16 @@ TEST_F(HeroGunTest, FanGunChargesAndSwitchesWeapons) {
     EXPECT_EQ(charged[0]->Speed, 20);
     EXPECT_EQ(charged[0]->RequireComponent<DamageOnTouch>().DamageCaused, 20);
 
+    // With no weapons to cycle through, the switch keeps the one in hand.
+    QFInput::IMButton& switchWeapon = AddButton(&InputManager::SwitchWeaponButton);
+    const Asset<GunParameter> charging = gun.gunParameter;
+    Press(switchWeapon);
+    EXPECT_EQ(gun.gunParameter, charging);
+
     const auto automatic = MakeAsset<GunParameter>(*gun.gunParameter);
     automatic->longPressType = GunParameter::LongPress::AutoFireWhilePress;
     gun.allGunParamters = {automatic, gun.gunParameter};
-    Press(AddButton(&InputManager::SwitchWeaponButton));
+    Press(switchWeapon);
     Steps(10);
     Press(shoot, 30);
     EXPECT_EQ(FindComponents<Projectile>().size(), 4u);
