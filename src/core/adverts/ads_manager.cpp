@@ -161,8 +161,9 @@ void AdsManager::LoadCameraSetActive(bool isActive) {
     if (m_camera) m_camera->SetActive(isActive);
     if (m_fade) m_fade->SetActive(!isActive);
 
+    // The cover makes no sound manager of its own: without one there is nothing to silence.
+    if (!KelbotSoundManager::HasInstance()) return;
     KelbotSoundManager* sound = KelbotSoundManager::Instance();
-    if (!sound) return;
     sound->PauseBGM(isActive, 0);
     if (isActive) sound->AllSeStop();
 }

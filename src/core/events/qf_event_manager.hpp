@@ -36,11 +36,6 @@ public:
             [&](Subscription& listener) { static_cast<QFEventListener<T>&>(listener).OnQFEvent(newEvent); });
     }
 
-    template <class T>
-    static int ListenerCount() {
-        return _subscribersList<T>->Count();
-    }
-
 private:
     template <class T>
     static bool SubscriptionExists(const QFEventListener<T>* receiver) {

@@ -25,6 +25,8 @@ public:
 
     static void Describe(Type<KelbotSoundManager>& type);
     static KelbotSoundManager* Instance();
+    /// Neither finds nor makes one.
+    static bool HasInstance() { return *m_instance != nullptr; }
 
     static constexpr float SAME_SE_DELAY = 0.1f;
     static constexpr int MAX_SE_NUM = 14;

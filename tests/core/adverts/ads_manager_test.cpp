@@ -1,5 +1,6 @@
 #include "core/adverts/ads_manager.hpp"
 
+#include "core/sound/kelbot_sound_manager.hpp"
 #include "engine/services/local_adverts.hpp"
 #include "engine/services/services.hpp"
 #include "support/game_test.hpp"
@@ -80,6 +81,8 @@ TEST_F(Adverts, EachFlowEndsInExactlyOneCallback) {
         EXPECT_EQ(Latest().destroyed, !flow.rewarded);
         EXPECT_FALSE(Manager().IsAdsView() || Find("Cover").ActiveSelf());
     }
+    // With no sound playing, putting the cover up and down brings none about.
+    EXPECT_FALSE(KelbotSoundManager::HasInstance());
 }
 
 TEST_F(Adverts, RequestsAreRefusedBeforeInitialisationAndDuringAFlow) {
