@@ -145,6 +145,12 @@ TEST_F(Commands, ASwitchWithNoSuchChildFailsEveryTime) {
     EXPECT_EQ(Tick(), Optional);
 }
 
+TEST_F(Commands, ASwitchPassesOverARunningChildItDoesNotHave) {
+    Run("tree: {CommandableStateSwitch: {runningIndex: 7, do: [{Wait: 10}, {Wait: 20}]}}");
+    EXPECT_EQ(Tick(), Running);
+    EXPECT_EQ(owner->Activity(), "Wait 20");
+}
+
 TEST_F(Commands, VariablesPassBothWaysAndOnlyWithTheirOwnType) {
     Recruit& recruit = Run(R"(
 variables: {Height: int, Side: Face}

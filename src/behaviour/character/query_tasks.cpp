@@ -29,6 +29,7 @@ void GetWorldPosition::OnStart() {
         return ReportError("Missing Reference: saveReturnValue | saveReturnValueが設定されていません。");
     }
     const Ref<CharacterPhysics2D> target = character.IsNull() ? agent : character.Value();
+    if (!target) return End(false);
     saveReturnVaule.SetValue(target->GetTransform().Position());
     End();
 }

@@ -25,7 +25,8 @@ TaskStatus CaseSwitch::OnExecute(SceneObject& agent, Blackboard& blackboard) {
         const std::optional<int> chosen = ChooseCase(agent);
         if (!chosen) return TaskStatus::Failure;
         current = *chosen;
-        if (current != runningIndex) children[runningIndex]->Reset();
+        // `runningIndex` is content too, so it is checked like `current`.
+        if (current != runningIndex && IListUtil::IsValidIndex(children, runningIndex)) children[runningIndex]->Reset();
     }
     if (!IListUtil::IsValidIndex(children, current)) return TaskStatus::Failure;
 

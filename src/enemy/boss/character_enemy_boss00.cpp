@@ -15,9 +15,9 @@
 #include "core/pools/shared_object_pool_by_prefab.hpp"
 #include "core/sound/kelbot_sound_manager.hpp"
 #include "core/state_machine/state_machine_owner_util.hpp"
+#include "enemy/base/own_shot.hpp"
 #include "enemy/boss/character_animator_boss00.hpp"
 #include "enemy/boss/character_enemy_boss00_settings.hpp"
-#include "engine/physics/physics_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "player/dust/dust_spawner2.hpp"
 #include "player/hero/character_dodaz.hpp"
@@ -26,7 +26,6 @@
 #include "ui/hud/game_main_ui.hpp"
 #include "ui/hud/ui_boss_life.hpp"
 #include "util/objects/cached_wait_for.hpp"
-#include "util/physics/rigidbody_2d_util.hpp"
 
 namespace kelbot {
 
@@ -312,13 +311,7 @@ void Boss::FireBerryCannon() {
     projectile->SetOwner(&_character->GetObject());
     shot->SetActive(true);
 
-    const int ownCount = _controller->GetAttachedCollidersSafe(cachedCollidersSelf);
-    const int shotCount = Rigidbody2DUtil::GetAttachedCollidersSafe(*projectile->cachedRigidbody2D(), cachedCollidersShot);
-    for (const Ref<Collider2D>& own : std::span(cachedCollidersSelf).first(ownCount)) {
-        for (const Ref<Collider2D>& other : std::span(cachedCollidersShot).first(shotCount)) {
-            Physics2D::IgnoreCollision(*own, *other, true);
-        }
-    }
+    IgnoreCollisionsOfOwnShot(*_controller, *projectile->cachedRigidbody2D(), cachedCollidersSelf, cachedCollidersShot);
 }
 
 // The weak point

@@ -10,11 +10,11 @@
 #include "core/pools/shared_object_pool_by_prefab.hpp"
 #include "core/state_machine/state_machine_owner_util.hpp"
 #include "enemy/base/enemy_sounds.hpp"
-#include "engine/physics/physics_2d.hpp"
+#include "enemy/base/own_shot.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "player/hero/character_dodaz.hpp"
 #include "util/components/animator_util.hpp"
 #include "util/objects/component_util.hpp"
-#include "util/physics/rigidbody_2d_util.hpp"
 
 namespace kelbot {
 namespace {
@@ -189,17 +189,7 @@ void CharacterEnemyTaiho::ShootWeapon() {
     projectile->DamageOwner = false;
     projectile->SetOwner(&_character->GetObject());
     shot->SetActive(true);
-    IgnoreCollisionsWith(*projectile->cachedRigidbody2D());
-}
-
-void CharacterEnemyTaiho::IgnoreCollisionsWith(const Rigidbody2D& shot) {
-    const int ownCount = _controller->GetAttachedCollidersSafe(cachedCollidersSelf);
-    const int shotCount = Rigidbody2DUtil::GetAttachedCollidersSafe(shot, cachedCollidersShot);
-    for (const Ref<Collider2D>& own : std::span(cachedCollidersSelf).first(ownCount)) {
-        for (const Ref<Collider2D>& other : std::span(cachedCollidersShot).first(shotCount)) {
-            Physics2D::IgnoreCollision(*own, *other);
-        }
-    }
+    IgnoreCollisionsOfOwnShot(*_controller, *projectile->cachedRigidbody2D(), cachedCollidersSelf, cachedCollidersShot);
 }
 
 ENGINE_TYPE(CharacterEnemyTaihoSettings, Component) {

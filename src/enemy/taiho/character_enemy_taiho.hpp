@@ -75,7 +75,6 @@ private:
     std::optional<Vector3> FindTarget() const;
     void HandleCannonAngle();
     void ShootWeapon();
-    void IgnoreCollisionsWith(const Rigidbody2D& shot);
 
     StateMachineOwner<StateID> fsmMain;
     StateMachineOwner<FightStateID, FightStateMachine> fsmFight;
