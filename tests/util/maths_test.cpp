@@ -113,6 +113,11 @@ TEST(Cycles, CountIntervals) {
     EXPECT_EQ(skipping.GetCycleCount(2.5f), 1);
     EXPECT_EQ(skipping.Time(), 0);
     EXPECT_THROW(DeltaTimeCycle(0, false), ArgumentError);
+    // Too fine an interval to take away one at a time still ends, and keeps less than an interval.
+    DeltaTimeCycle fine(1e-7f, false);
+    EXPECT_NEAR(fine.GetCycleCount(10), 1e8, 1e2);
+    EXPECT_GT(fine.Time(), 0);
+    EXPECT_LE(fine.Time(), 1e-7f);
 
     TimeCycle cycle(1);
     cycle.Reset(10);

@@ -17,8 +17,18 @@ int DeltaTimeCycle::GetCycleCount(float deltaTime) {
         return 1;
     }
     int count = 0;
-    for (; time > interval; time -= interval) ++count;
+    for (; time > interval; time -= interval) {
+        // An interval below the resolution of the gathered time would never wear it down: count the rest at once.
+        if (time - interval == time) return CountAtOnce(count);
+        ++count;
+    }
     return count;
+}
+
+int DeltaTimeCycle::CountAtOnce(int counted) {
+    const double cycles = std::ceil(static_cast<double>(time) / interval) - 1;
+    time = static_cast<float>(time - cycles * interval);
+    return static_cast<int>(std::min(counted + cycles, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 float DeltaTimer::CalcDeltaTime(float time) { return time - std::exchange(lastTime, time); }

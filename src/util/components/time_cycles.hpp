@@ -15,6 +15,8 @@ public:
     float Time() const { return time; }
 
 private:
+    int CountAtOnce(int counted);
+
     float time = 0;
     float interval;
     bool allowSkipFrame;
