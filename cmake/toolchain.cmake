@@ -30,7 +30,7 @@ endif()
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(DEPENDENCIES REQUIRED
-    sdl2 SDL2_mixer glesv2 box2d polyclipping freetype2 imgui stb yaml-cpp libcrypto fmt)
+    sdl2 glesv2 box2d polyclipping freetype2 imgui stb yaml-cpp libcrypto fmt)
 include_directories(SYSTEM ${DEPENDENCIES_INCLUDE_DIRS})
 include_directories(src tests)
 

@@ -27,7 +27,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
         setenv("SDL_DISKAUDIODELAY", "2", 1);
-        source.clip = Resources::Require<AudioClip>("Sound/SE/Alarm[loop]");
+        source.clip = alarm;
         source.loop = true;
     }
     ~SoundDeviceTest() override { std::filesystem::remove(recording); }
@@ -45,6 +45,10 @@ protected:
         return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
     }
 
+    /// What a clip of one channel takes as 16-bit samples.
+    static double BytesOf(const AudioClip& clip) { return std::round(clip.Length() * 44100) * sizeof(std::int16_t); }
+    static double Kept(const SoundDevice& device) { return static_cast<double>(device.KeptBytes()); }
+
     /// Gives the clip time to be decoded.
     float ListenUntilHeard() {
         for (int tries = 0; tries < 100 && Listen() == 0; ++tries) {
@@ -55,6 +59,7 @@ protected:
     std::filesystem::path recording =
         std::filesystem::temp_directory_path() / ("pebblix-sound-" + std::to_string(getpid()) + ".raw");
     AudioSource& source = SceneObject::Create("Speaker").AddComponent<AudioSource>();
+    const Asset<AudioClip> alarm = Resources::Require<AudioClip>("Sound/SE/Alarm[loop]");
 
 private:
     std::uintmax_t RunUntilRecorded(std::uintmax_t bytes) {
@@ -114,6 +119,52 @@ TEST_F(SoundDeviceTest, ChannelsAreReusedAndAPileOfSoundsDoesNotClip) {
     const float peak = Listen();
     EXPECT_GT(peak, 0.9f);
     EXPECT_LT(peak, 1);
+}
+
+TEST_F(SoundDeviceTest, AShortSoundIsKeptAsSixteenBitSamplesAndALongOneIsStreamedAlike) {
+    float kept = 0;
+    {
+        SoundDevice device;
+        source.Play();
+        kept = ListenUntilHeard();
+        EXPECT_NEAR(Kept(device), BytesOf(*source.clip), 4) << "one channel, as in the file";
+
+        source.clip = Resources::Require<AudioClip>("Sound/BGM/bgm_001");
+        source.Play();
+        EXPECT_GT(ListenUntilHeard(), 0);
+        EXPECT_NEAR(Kept(device), BytesOf(*alarm), 4) << "a tune is never held whole";
+        source.Stop();
+    }
+
+    SoundDevice streaming({.longestKept = 0});
+    source.clip = alarm;
+    source.Play();
+    EXPECT_NEAR(ListenUntilHeard(), kept, 0.001);
+    EXPECT_NEAR(Listen(), kept, 0.001) << "a streamed sound loops";
+    EXPECT_EQ(streaming.KeptBytes(), 0u);
+    source.Stop();
+    source.PlayOneShot(source.clip);
+    Listen();
+    EXPECT_EQ(Listen(), 0) << "and ends when it does not";
+}
+
+TEST_F(SoundDeviceTest, OverTheBudgetTheSilentSoundsStartedLongestAgoAreLetGo) {
+    SoundDevice device({.keptBudget = 1});
+    source.Play();
+    ListenUntilHeard();
+    const auto click = Resources::Require<AudioClip>("Sound/SE/USER_INTERFACE_Click_04");
+    const auto gun = Resources::Require<AudioClip>("Sound/SE/WEAPON_Gun");
+
+    source.PlayOneShot(click);
+    Listen();
+    EXPECT_NEAR(Kept(device), BytesOf(*alarm) + BytesOf(*click), 8) << "what plays is kept";
+    source.PlayOneShot(gun);
+    Listen();
+    EXPECT_NEAR(Kept(device), BytesOf(*alarm) + BytesOf(*gun), 8) << "the click had ended";
+    source.Stop();
+    source.PlayOneShot(click);
+    Listen();
+    EXPECT_NEAR(Kept(device), BytesOf(*click), 4);
 }
 
 TEST_F(SoundDeviceTest, WithoutADeviceThereIsOneWarningAndSourcesStillPlay) {
