@@ -79,6 +79,21 @@ public:
 
 ENGINE_SUBTYPE(Recruit);
 
+/// A jump whose two phases each play for a set number of asks.
+class Jumper : public Component, public ICharacterEnemyPhasedJump {
+public:
+    void TriggerJumpPrepare() override { told += "prepare;"; }
+    void TriggerJumpIn() override { told += "in;"; }
+    bool IsPlayingJumpPrepare() override { return preparing-- > 0; }
+    bool IsPlayingJumpIn() override { return jumping-- > 0; }
+
+    std::string told;
+    int preparing = 2;
+    int jumping = 5;
+};
+
+ENGINE_SUBTYPE(Jumper);
+
 class Commands : public GraphTest {
 public:
     Recruit& Run(const std::string& graph) {
@@ -149,6 +164,14 @@ TEST_F(Commands, ASwitchPassesOverARunningChildItDoesNotHave) {
     Run("tree: {CommandableStateSwitch: {runningIndex: 7, do: [{Wait: 10}, {Wait: 20}]}}");
     EXPECT_EQ(Tick(), Running);
     EXPECT_EQ(owner->Activity(), "Wait 20");
+}
+
+TEST_F(Commands, APhasedJumpWaitsForItsPhaseOnlyWhenTold) {
+    Start("tree: [CharacterEnemyPhasedJumpTask, {CharacterEnemyPhasedJumpTask: {command: TriggerJumpIn, "
+          "waitForAnimation: false}}]",
+          "Jumper");
+    EXPECT_EQ(TicksToEnd(), 3) << "two asks answer that it plays, the first in the tick of the trigger";
+    EXPECT_EQ(Get<Jumper>("Agent").told, "prepare;in;");
 }
 
 TEST_F(Commands, VariablesPassBothWaysAndOnlyWithTheirOwnType) {

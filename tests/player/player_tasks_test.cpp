@@ -1,4 +1,5 @@
 #include "engine/animation/animator.hpp"
+#include "util/maths/vector2_cases.hpp"
 #include "player/robot_test.hpp"
 
 namespace kelbot {
@@ -11,7 +12,7 @@ protected:
         AddFile("Probe.graph.yaml", R"(
 variables:
   {Hero: CharacterDodaz, Robot: CharacterKelbot, Life: Health, Model: Animator,
-   Head: Vector3, Trail: Vector2}
+   Head: Vector3, Trail: Vector2, Aim: Vector2, Case: Vector2Cases}
 tree:
   - GetUniqueCharacter: {dodaz: $Hero}
   - GetCharacterDodazInfo: {agent: $Hero, infoType: Kelbot, saveAsCharacterKelbot: $Robot}
@@ -72,6 +73,19 @@ TEST_F(PlayerTasksTest, TheWarpTaskCanRunUntilHeHasArrived) {
     EXPECT_TRUE(Ball().IsStateWarpToHuman());
     EXPECT_TRUE(Until([&] { return Tick() == TaskStatus::Success; }, 1));
     EXPECT_TRUE(Ball().IsStateWalker());
+}
+
+TEST_F(PlayerTasksTest, TheGunsLastDirectionIsReadOnlyOnceItHasOne) {
+    Start("  - GetPlayerGunLastShotDirection: {agent: $Hero, saveAsVector: $Aim, saveAsCase: $Case}");
+    Get<Blackboard>("Probe").SetValue("Case", Vector2Cases::Zero);
+    EXPECT_EQ(Tick(), TaskStatus::Failure);
+    EXPECT_EQ(Value<Vector2Cases>("Case"), Vector2Cases::Zero);
+
+    AddButton(&InputManager::ShootUpButton).TriggerButtonDown();
+    Steps();
+    EXPECT_EQ(Tick(), TaskStatus::Success);
+    EXPECT_EQ(Value<Vector2>("Aim"), Vector2(0, 1));
+    EXPECT_EQ(Value<Vector2Cases>("Case"), Vector2Cases::Up);
 }
 
 }  // namespace
