@@ -28,7 +28,7 @@ bool CanShare(const Texture& texture) {
 }  // namespace
 
 struct Atlas::Packer {
-    Packer() { stbrp_init_target(&context, kPageBlocks, kPageBlocks, nodes, kPageBlocks); }
+    explicit Packer(int blocks) { stbrp_init_target(&context, blocks, blocks, nodes, blocks); }
 
     bool Pack(stbrp_rect& blocks) { return stbrp_pack_rects(&context, &blocks, 1) != 0; }
 
@@ -86,13 +86,17 @@ Atlas::Place Atlas::AddToPage(const Bitmap& bitmap) {
         surfaces, [&](Surface& surface) { return surface.packer && surface.packer->Pack(blocks); });
     int page = static_cast<int>(withRoom - surfaces.begin());
     if (withRoom == surfaces.end()) {
-        page = CreateSurface(kPageSize, kPageSize, false);
-        surfaces[page].packer = std::make_unique<Packer>();
+        const bool isFirst = std::ranges::none_of(surfaces, [](const Surface& surface) { return surface.packer != nullptr; });
+        const int size =
+            !isFirst && std::max(blocks.w, blocks.h) * kBlock <= kSmallPageSize ? kSmallPageSize : kPageSize;
+        page = CreateSurface(size, size, false);
+        surfaces[page].size = size;
+        surfaces[page].packer = std::make_unique<Packer>(size / kBlock);
         surfaces[page].packer->Pack(blocks);
     }
     const int x = blocks.x * kBlock, y = blocks.y * kBlock;
     Write(page, x, y, bitmap.Extruded(kBlock, blocks.w * kBlock, blocks.h * kBlock));
-    constexpr float pixel = 1.0f / kPageSize;
+    const float pixel = 1.0f / surfaces[page].size;
     return {page, (x + kBlock) * pixel, (y + kBlock) * pixel, bitmap.width * pixel, bitmap.height * pixel};
 }
 

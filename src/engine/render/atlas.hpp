@@ -15,13 +15,17 @@ class Texture;
 /// Decides where each texture lives on the graphics device.
 ///
 /// A texture is decoded when it is first drawn and its pixels are kept only on the device. Small ones share pages, so
-/// that they batch; large and repeating ones get a surface to themselves. Above the memory budget the surfaces unused
-/// for longest are given up, and what was on them is decoded again if it is wanted again.
+/// that they batch; large and repeating ones get a surface to themselves. The first page is a large one, and those
+/// after it are only as large as the picture that opens them needs, so that a few pictures more never cost a whole
+/// large page. Above the memory budget the surfaces unused for longest are given up, and what was on them is decoded
+/// again if it is wanted again.
 class Atlas {
 public:
     static constexpr int kLevels = 3;  ///< Full, half and quarter size.
     static constexpr int kPageSize = 2048;
-    static constexpr std::size_t kDefaultBudget = 128 << 20;
+    static constexpr int kSmallPageSize = 1024;
+    /// Somewhat more than one screen's pictures, so that those of a screen left behind are let go.
+    static constexpr std::size_t kDefaultBudget = 32 << 20;
 
     /// Texture coordinate (u, v) is (left + u * width, bottom + v * height) on the surface.
     struct Place {
@@ -57,6 +61,7 @@ private:
     struct Surface {
         std::size_t bytes = 0;  ///< 0 marks a free slot.
         std::int64_t lastUsed = 0;
+        int size = 0;                    ///< Of a page, on each side.
         std::unique_ptr<Packer> packer;  ///< Only pages have one.
     };
 
