@@ -4,9 +4,14 @@
 
 namespace kelbot {
 
+RunState<BossSystemEvent> BossSystemEvent::instance;
+
 void BossSystemEvent::TriggerIntro(Ref<Transform> cameraCenterTransform, std::string bossName) {
     Log::Message("Trigger Intro");
-    EventMessageManager::Send(BossSystemEvent{EventType::Intro, cameraCenterTransform, std::move(bossName)});
+    instance->eventType = EventType::Intro;
+    instance->cameraCenterTransform = std::move(cameraCenterTransform);
+    instance->bossName = std::move(bossName);
+    EventMessageManager::Send(BossSystemEvent(*instance));
 }
 
 }  // namespace kelbot

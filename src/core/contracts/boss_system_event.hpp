@@ -8,7 +8,11 @@ namespace kelbot {
 struct BossSystemEvent {
     enum class EventType { None, Intro };
 
+    /// Fills `instance` and sends a copy of it.
     static void TriggerIntro(Ref<Transform> cameraCenterTransform, std::string bossName);
+
+    /// The last intro announced, for the rest of the run.
+    static RunState<BossSystemEvent> instance;
 
     EventType eventType = EventType::None;
     Ref<Transform> cameraCenterTransform;
