@@ -1,3 +1,4 @@
+#include "engine/render/particle_system.hpp"
 #include "stage/effects/tilemap_lens_flare.hpp"
 #include "stage/effects/vfx.hpp"
 #include "stage/zones/spawners.hpp"
@@ -30,6 +31,18 @@ TEST_F(Effects, AnEffectReturnsToItsPoolOnceItsParticlesAreGone) {
     Wait(0.9);
     EXPECT_TRUE(effect->GetObject().ActiveSelf());
     Wait(0.2);
+    EXPECT_FALSE(effect->GetObject().ActiveSelf());
+}
+
+TEST_F(Effects, AnEffectThatLostAParticleSystemSaysSoAndStillGoesBack) {
+    VFX* effect = VFXUtil::SpawnAtWorld(Puff(), {}, Quaternion::Identity);
+    effect->poolable->TriggerDespawnEvent();
+    effect->autoBindParticleSystemsInChildren = false;
+    DestroyImmediate(*effect->GetComponent<ParticleSystem>());
+
+    ExpectError("A particle system of the effect is missing");
+    ASSERT_EQ(VFXUtil::SpawnAtWorld(Puff(), {}, Quaternion::Identity), effect);
+    Wait(1.1);
     EXPECT_FALSE(effect->GetObject().ActiveSelf());
 }
 

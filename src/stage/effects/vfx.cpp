@@ -19,7 +19,11 @@ void VFX::OnEnable() {
         lifetime->onTimeout.Add(this, &VFX::StartCooldown);
         lifetime->Initialize();
     }
-    for (const auto& system : particleSystems) system->Play();
+    for (const auto& system : particleSystems) {
+        // A broken list stops the start here; the effect still ends as far as it got.
+        if (!system) return Log::Error("A particle system of the effect is missing", this);
+        system->Play();
+    }
 }
 
 void VFX::OnDisable() {
@@ -29,11 +33,13 @@ void VFX::OnDisable() {
 void VFX::StartCooldown() {
     cooldown = true;
     if (!stopEmmitingOnStartCooldown) return;
-    for (const auto& system : particleSystems) system->Stop();
+    for (const auto& system : particleSystems) {
+        if (system) system->Stop();
+    }
 }
 
 void VFX::OnFrame() {
-    const auto alive = [](const Ref<ParticleSystem>& system) { return system->IsAlive(); };
+    const auto alive = [](const Ref<ParticleSystem>& system) { return system && system->IsAlive(); };
     if (!cooldown || (waitForAllParticleSystemIsDead && std::ranges::any_of(particleSystems, alive))) return;
     if (poolable) {
         poolable->TriggerDespawnEvent();

@@ -14,12 +14,13 @@ void ScreenSpaceQuad::OnAfterFrame() {
     if (!spotLightPosition1 || !spotLightPosition2) return;
     const Ref<Camera> main = Camera::Main();
     if (!targetCamera) targetCamera = main;
+    if (!targetCamera) return;
 
     const Transform& eye = targetCamera->GetTransform();
     GetTransform().SetPositionAndRotation(
         eye.Position() + eye.Forward() * (targetCamera->nearClipPlane + nearClipOffset), eye.Rotation());
     GetTransform().SetLocalScale({targetCamera->ViewSize(), 0});
-    if (!meshRenderer) return;
+    if (!meshRenderer || !main) return;
 
     const auto inView = [&](const Transform& light) {
         const Vector3 point = main->WorldToViewportPoint(light.Position());
