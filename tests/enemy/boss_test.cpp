@@ -293,6 +293,11 @@ TEST_F(BossTest, ListsItsCommandsAndRefusesUnknownOnes) {
 
     boss->ExecuteCommandAction(7);
     boss->ExecuteCommandableChangeState(2, 3);
+    boss->ExecuteCommandableChangeState(0, 0);
+    boss->ExecuteCommandableChangeState(1, 9);
+    Steps(2);
+    EXPECT_EQ(boss->GetCommandableCurrentStateID(0), 2) << "it is still spawning";
+    EXPECT_EQ(boss->GetCommandableCurrentStateID(1), 0);
     EXPECT_FALSE(boss->ExecuteCommandCondition(7));
     EXPECT_FALSE(boss->IsCommandableCurrentState(2, 0));
     EXPECT_THROW(boss->GetExecutingCommandStatusAction(7), InvalidSwitchException);

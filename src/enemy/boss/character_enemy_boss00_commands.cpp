@@ -174,6 +174,9 @@ std::span<const std::string> Boss::GetCommandableConditionNames() { return Table
 // States
 
 void Boss::ExecuteCommandableChangeState(int stateGroupId, int stateId) {
+    // A number that names no state of its group would leave the machine with nothing to run.
+    if (stateGroupId != 0 && stateGroupId != 1) return;
+    if (std::ranges::count(GetCommandableStateIDs(stateGroupId), stateId) == 0) return;
     switch (static_cast<StateGroupID>(stateGroupId)) {
         case StateGroupID::MainStateID: return mainFsmOwner.ChangeState(static_cast<MainStateID>(stateId));
         case StateGroupID::BattleStateID: return battleFsmOwner.ChangeState(static_cast<BattleStateID>(stateId));
