@@ -65,6 +65,11 @@ TEST_F(EnemyTest, ZudeSeesNothingWhileItsFirstSensorIsOff) {
     Steps(5);
     EXPECT_EQ(seen(), time);
     EXPECT_FALSE(zude.CanCommandSensorActive(1));
+
+    zude.ExecuteCommandSensorActive(0, true);
+    zude.sensorArray.elements.clear();
+    Steps(3);
+    EXPECT_EQ(seen(), time) << "with no first sensor it sees nothing, and fails nothing";
 }
 
 TEST_F(EnemyTest, BaneHopsAfterAHeroThatNoWallHides) {

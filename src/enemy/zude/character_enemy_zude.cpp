@@ -42,7 +42,12 @@ void CharacterEnemyZude::OnDeath() {
     CharacterEnemy::OnDeath();
 }
 
-bool CharacterEnemyZude::IsActiveCommandableSensor(int sensorId) { return sensorArray.GetSensor(sensorId)->Enabled(); }
+bool CharacterEnemyZude::IsActiveCommandableSensor(int sensorId) {
+    // A list without that sensor, or with an empty place, looks out for nobody.
+    if (!sensorArray.CanCommand(sensorId)) return false;
+    const Ref<Physics2DSensorBase> sensor = sensorArray.GetSensor(sensorId);
+    return sensor && sensor->Enabled();
+}
 
 void CharacterEnemyZude::ExecuteCommandSensorActive(int sensorId, bool active) {
     sensorArray.GetSensor(sensorId)->SetEnabled(active);
