@@ -36,7 +36,9 @@ void CameraControllerFollowPlayerBehaviour::SaveTargetToCamera() {
     lastTargetPosition = BlendTree().controller->targetCamera->GetTransform().Position();
 }
 
-void CameraControllerFollowPlayerBehaviour::TeleportCameraToTarget() { BlendTree().result.position = Target(); }
+void CameraControllerFollowPlayerBehaviour::TeleportCameraToTarget() {
+    if (player) BlendTree().result.position = Target();
+}
 
 void CameraControllerFollowPlayerBehaviour::OnUpdate() {
     if (player) return;
