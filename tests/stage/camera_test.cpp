@@ -66,6 +66,21 @@ TEST_F(StageCamera, AnIntroAnnouncedAtOnceVisitsTheBossAndComesBack) {
     EXPECT_EQ(View().orthographicSize, 7);
 }
 
+TEST_F(StageCamera, TheDebugLayerHoldsTheCameraAndFollowingResumesAtOnce) {
+    Wait(1);
+    const Vector2 rest = Center();
+    auto& director = Get<KelbotCameraControllerStateMachine>("CameraRig/Director");
+    director.debugMode = true;
+    Find("Hero").GetTransform().SetPosition({30, 2});
+    Wait(1);
+    EXPECT_EQ(Center(), rest);
+
+    director.debugMode = false;
+    Frames(2);
+    EXPECT_NEAR(Center().x, 30, 0.01) << "the follow behaviour kept up meanwhile";
+    EXPECT_EQ(Center().y, 5);
+}
+
 TEST_F(StageCamera, AShakeAlternatesAndFadesEvenWhilePaused) {
     Wait(1);
     const Vector2 rest = Center();
