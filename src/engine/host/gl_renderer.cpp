@@ -69,6 +69,7 @@ void GlRenderer::Draw(DrawList& list, GLuint framebuffer) {
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    blending = true;
 
     for (const DrawCommand& command : list.Commands()) {
         SetClip(command.clip);
@@ -139,6 +140,14 @@ void GlRenderer::BeginCapture(const DrawList& list) {
 
 void GlRenderer::DrawTriangles(const DrawList& list, const DrawCommand& command) {
     SetStencil(command);
+    if (command.covers == blending) {
+        blending = !command.covers;
+        if (blending) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
+    }
     const bool isMask = command.kind != DrawCommand::Kind::Triangles;
     if (isMask) {
         cutOut.Use(list.Width(), list.Height());

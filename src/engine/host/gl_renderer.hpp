@@ -46,6 +46,7 @@ private:
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     bool stencilIsClear = false;
+    bool blending = true;
 };
 
 }  // namespace engine

@@ -36,6 +36,30 @@ struct Atlas::Packer {
     stbrp_node nodes[kPageBlocks]{};
 };
 
+Atlas::Coverage::Coverage(const Bitmap& bitmap)
+    : width(bitmap.width),
+      height(bitmap.height),
+      columns((bitmap.width + kBlockSize - 1) / kBlockSize),
+      rows((bitmap.height + kBlockSize - 1) / kBlockSize) {
+    blocks.reserve(static_cast<std::size_t>(columns) * rows);
+    for (int row = 0; row < rows; ++row) {
+        const int bottom = std::max(row * kBlockSize - 1, 0), top = std::min((row + 1) * kBlockSize + 1, bitmap.height);
+        for (int column = 0; column < columns; ++column) {
+            const int left = std::max(column * kBlockSize - 1, 0);
+            const int right = std::min((column + 1) * kBlockSize + 1, bitmap.width);
+            bool anyShows = false, allHide = true;
+            for (int y = bottom; y < top; ++y) {
+                for (int x = left; x < right; ++x) {
+                    const std::uint8_t alpha = bitmap.At(x, y).a;
+                    anyShows = anyShows || alpha != 0;
+                    allHide = allHide && alpha == 255;
+                }
+            }
+            blocks.push_back(!anyShows ? Block::Empty : allHide ? Block::Opaque : Block::Partial);
+        }
+    }
+}
+
 Atlas::Atlas(std::size_t budgetInBytes) : budget(budgetInBytes) {}
 
 Atlas::~Atlas() = default;
@@ -62,6 +86,9 @@ Atlas::Place Atlas::Add(const Texture& texture, bool alone) {
     bitmap.Premultiply();
     const PixelRect visible = bitmap.VisibleArea();
     const float width = bitmap.width, height = bitmap.height;
+    const bool opaque = std::ranges::all_of(bitmap.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+    std::shared_ptr<const Coverage> coverage;
+    if (alone && !texture.Repeats()) coverage = std::make_shared<Coverage>(bitmap);
 
     Place place;
     if (alone) {
@@ -75,6 +102,8 @@ Atlas::Place Atlas::Add(const Texture& texture, bool alone) {
     place.visibleBottom = (visible.y - kBlock) / height;
     place.visibleRight = (visible.x + visible.width + kBlock) / width;
     place.visibleTop = (visible.y + visible.height + kBlock) / height;
+    place.opaque = opaque;
+    place.coverage = std::move(coverage);
     return place;
 }
 
@@ -86,7 +115,8 @@ Atlas::Place Atlas::AddToPage(const Bitmap& bitmap) {
         surfaces, [&](Surface& surface) { return surface.packer && surface.packer->Pack(blocks); });
     int page = static_cast<int>(withRoom - surfaces.begin());
     if (withRoom == surfaces.end()) {
-        const bool isFirst = std::ranges::none_of(surfaces, [](const Surface& surface) { return surface.packer != nullptr; });
+        const bool isFirst =
+            std::ranges::none_of(surfaces, [](const Surface& surface) { return surface.packer != nullptr; });
         const int size =
             !isFirst && std::max(blocks.w, blocks.h) * kBlock <= kSmallPageSize ? kSmallPageSize : kPageSize;
         page = CreateSurface(size, size, false);

@@ -27,12 +27,32 @@ public:
     /// Somewhat more than one screen's pictures, so that those of a screen left behind are let go.
     static constexpr std::size_t kDefaultBudget = 32 << 20;
 
+    /// What the square blocks of a large picture hold, so that it can be drawn only where it shows.
+    struct Coverage {
+        enum class Block : std::uint8_t { Empty, Opaque, Partial };
+        static constexpr int kBlockSize = 32;
+
+        /// A block counts as empty or opaque only with the pixel round it too, as filtering reaches that far.
+        explicit Coverage(const Bitmap& bitmap);
+        Block At(int column, int row) const { return blocks[static_cast<std::size_t>(row) * columns + column]; }
+
+        int width = 0;  ///< Of the picture, in pixels.
+        int height = 0;
+        int columns = 0;
+        int rows = 0;
+        std::vector<Block> blocks;
+    };
+
     /// Texture coordinate (u, v) is (left + u * width, bottom + v * height) on the surface.
     struct Place {
         int surface = 0;
         float left = 0, bottom = 0, width = 1, height = 1;
         /// Outside these texture coordinates there is nothing to see.
         float visibleLeft = 0, visibleBottom = 0, visibleRight = 1, visibleTop = 1;
+        /// Every pixel is opaque, so that the picture hides what lies under it.
+        bool opaque = false;
+        /// Only for a picture on a surface of its own that does not repeat.
+        std::shared_ptr<const Coverage> coverage;
     };
 
     /// Something the device must do, in order, before it draws.

@@ -10,11 +10,15 @@ namespace engine {
 namespace {
 
 constexpr Rect kWholeTexture{0, 0, 1, 1};
+/// Pixels on screen past which an opaque picture is drawn as a cover, even though that parts it from its neighbours.
+constexpr float kLargeOnScreen = 256 * 256;
 
 /// Also turns NaN into 0.
 float Saturated(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
 
 std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(share * 255 + 0.5f); }
+
+}  // namespace
 
 /// One axis of a quad: it runs from `from` to `to` and shows the texture from `uvFrom` to `uvTo`.
 struct QuadAxis {
@@ -31,7 +35,38 @@ struct QuadAxis {
         uvTo = keptTo;
         return uvFrom != uvTo;
     }
+
+    /// Where a texture coordinate between the two ends lies. Two parts that meet get the same point.
+    float At(float uv) const {
+        if (uv == uvFrom) return from;
+        if (uv == uvTo) return to;
+        return from + (uv - uvFrom) * ((to - from) / (uvTo - uvFrom));
+    }
+
+    /// What lies between two texture coordinates, `low` below `high`, in the axis's own direction.
+    QuadAxis Part(float low, float high) const {
+        const float least = std::min(uvFrom, uvTo), most = std::max(uvFrom, uvTo);
+        low = std::clamp(low, least, most);
+        high = std::clamp(high, least, most);
+        if (uvFrom > uvTo) std::swap(low, high);
+        return {At(low), At(high), low, high};
+    }
 };
+
+namespace {
+
+/// The texture coordinate where block `index` begins, on an axis of `pixels`.
+float BlockEdge(int index, int pixels) {
+    return std::min(1.0f, static_cast<float>(index * Atlas::Coverage::kBlockSize) / static_cast<float>(pixels));
+}
+
+/// The blocks that a part of an axis touches.
+std::pair<int, int> BlocksUnder(const QuadAxis& axis, int count, int pixels) {
+    const float low = std::min(axis.uvFrom, axis.uvTo) * pixels, high = std::max(axis.uvFrom, axis.uvTo) * pixels;
+    const int first = std::clamp(static_cast<int>(std::floor(low / Atlas::Coverage::kBlockSize)), 0, count - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil(high / Atlas::Coverage::kBlockSize)) - 1, first, count - 1);
+    return {first, last};
+}
 
 }  // namespace
 
@@ -101,10 +136,45 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv,
         !(across.Crop(place.visibleLeft, place.visibleRight) && up.Crop(place.visibleBottom, place.visibleTop))) {
         return;
     }
+    const bool shrinks = paint.alone || (texture && Shrinks(*texture, area, uv));
+    // Plain drawing in full colour hides what lies under it wherever the picture is opaque. A small picture is left
+    // to batch with its neighbours, unless it is drawn large.
+    const bool canCover = marginsAreEmpty && paint.style == 0 && tint.a == 255;
+    if (canCover && place.coverage && !shrinks) {
+        AppendVisibleBlocks(place, across, up, tint);
+        return;
+    }
+    const float pixelsShown = std::abs(Vector2::Cross(transform.right, transform.up) * area.width * area.height);
+    const bool covers = canCover && place.opaque && (place.coverage || pixelsShown >= kLargeOnScreen);
     AppendQuad(place, {across.from, up.from}, {across.to, up.to}, {across.uvFrom, up.uvFrom}, {across.uvTo, up.uvTo},
-               tint);
-    bool& shrinks = commands.back().shrinks;
-    shrinks = shrinks || paint.alone || (texture && Shrinks(*texture, area, uv));
+               tint, covers);
+    commands.back().shrinks = commands.back().shrinks || shrinks;
+}
+
+/// A large picture is drawn block by block: its empty blocks not at all, and its opaque ones without blending, which
+/// also lets the device pass over what lies under them. Runs of alike blocks in a row make one quad.
+void DrawList::AppendVisibleBlocks(const Atlas::Place& place, const QuadAxis& across, const QuadAxis& up, Pixel tint) {
+    using Block = Atlas::Coverage::Block;
+    const Atlas::Coverage& coverage = *place.coverage;
+    const int pixelsAcross = coverage.width, pixelsUp = coverage.height;
+    const auto [firstColumn, lastColumn] = BlocksUnder(across, coverage.columns, pixelsAcross);
+    const auto [firstRow, lastRow] = BlocksUnder(up, coverage.rows, pixelsUp);
+    for (const bool covers : {false, true}) {
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const QuadAxis rowPart = up.Part(BlockEdge(row, pixelsUp), BlockEdge(row + 1, pixelsUp));
+            for (int column = firstColumn; column <= lastColumn;) {
+                const Block block = coverage.At(column, row);
+                int end = column + 1;
+                while (end <= lastColumn && coverage.At(end, row) == block) ++end;
+                if (block != Block::Empty && (block == Block::Opaque) == covers) {
+                    const QuadAxis part = across.Part(BlockEdge(column, pixelsAcross), BlockEdge(end, pixelsAcross));
+                    AppendQuad(place, {part.from, rowPart.from}, {part.to, rowPart.to}, {part.uvFrom, rowPart.uvFrom},
+                               {part.uvTo, rowPart.uvTo}, tint, covers);
+                }
+                column = end;
+            }
+        }
+    }
 }
 
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> corners,
@@ -204,14 +274,14 @@ void DrawList::AppendVertex(const Atlas::Place& place, Vector2 position, Vector2
         {onScreen.x, onScreen.y, place.left + uv.x * place.width, place.bottom + uv.y * place.height, tint});
 }
 
-void DrawList::AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo,
-                          Pixel tint) {
+void DrawList::AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo, Pixel tint,
+                          bool covers) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     AppendVertex(place, from, uvFrom, tint);
     AppendVertex(place, {to.x, from.y}, {uvTo.x, uvFrom.y}, tint);
     AppendVertex(place, to, uvTo, tint);
     AppendVertex(place, {from.x, to.y}, {uvFrom.x, uvTo.y}, tint);
-    CommandFor(place.surface).indexCount += 6;
+    CommandFor(place.surface, covers).indexCount += 6;
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
@@ -222,8 +292,8 @@ bool DrawList::Shrinks(const Texture& texture, const Rect& area, const Rect& uv)
 
 bool DrawList::IsWritingMask() const { return !masks.empty() && !masks.back().side; }
 
-DrawCommand& DrawList::CommandFor(int surface) {
-    DrawCommand wanted{.clip = clips.back(), .surface = surface, .style = paint.style};
+DrawCommand& DrawList::CommandFor(int surface, bool covers) {
+    DrawCommand wanted{.clip = clips.back(), .surface = surface, .style = paint.style, .covers = covers};
     if (!masks.empty()) {
         wanted.maskLevel = static_cast<int>(std::ranges::count(masks, MaskSide::Inside, &Mask::side));
         if (IsWritingMask()) {
@@ -235,7 +305,8 @@ DrawCommand& DrawList::CommandFor(int surface) {
     if (!commands.empty() && !opensMask) {
         DrawCommand& last = commands.back();
         if (last.kind == wanted.kind && last.surface == surface && last.style == wanted.style &&
-            last.clip == wanted.clip && last.maskLevel == wanted.maskLevel && last.cutoff == wanted.cutoff) {
+            last.clip == wanted.clip && last.maskLevel == wanted.maskLevel && last.cutoff == wanted.cutoff &&
+            last.covers == wanted.covers) {
             return last;
         }
     }

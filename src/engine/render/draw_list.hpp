@@ -57,12 +57,16 @@ struct DrawCommand {
     float cutoff = 0;
     /// Something in it may be shown at less than half its size, and so needs the smaller levels of its surface.
     bool shrinks = false;
+    /// All of it is opaque, so it is drawn over what lies under it without blending.
+    bool covers = false;
     int firstIndex = 0;
     int indexCount = 0;
     Color color{};  ///< Of a clear.
 };
 
 enum class MaskSide { Inside, Outside };
+
+struct QuadAxis;
 
 /// One frame's picture as plain data, in painting order. Neighbouring shapes that share an atlas page and a shader
 /// become one command. It points at materials, so the host must draw it before the game runs on.
@@ -137,10 +141,12 @@ private:
     const Atlas::Place& Locate(const Texture* texture);
     Pixel Tint(const Color& color) const;
     void AppendVertex(const Atlas::Place& place, Vector2 position, Vector2 uv, Pixel tint);
-    void AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo, Pixel tint);
+    void AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo, Pixel tint,
+                    bool covers = false);
+    void AppendVisibleBlocks(const Atlas::Place& place, const QuadAxis& across, const QuadAxis& up, Pixel tint);
     bool Shrinks(const Texture& texture, const Rect& area, const Rect& uv) const;
     bool IsWritingMask() const;
-    DrawCommand& CommandFor(int surface);
+    DrawCommand& CommandFor(int surface, bool covers = false);
 
     int width = 0;
     int height = 0;

@@ -143,6 +143,31 @@ TEST_F(PixelTest, ClearPixelsLeaveNoFringe) {
     for (int x = 0; x < picture.width; ++x) ASSERT_TRUE(PixelIs(x, 200, kWhite));
 }
 
+TEST_F(PixelTest, ALargePictureLooksTheSameWithItsEmptyBlocksLeftOutAndItsOpaqueOnesCovering) {
+    // Thirds of 208 pixels: nothing, half-clear blue and green, on a surface of its own.
+    std::vector<Color> cells;
+    for (int cell = 0; cell < 39 * 39; ++cell) {
+        const int column = cell % 39;
+        cells.push_back(column < 13 ? Color(0, 0, 0, 0) : column < 26 ? Color(0, 0, 1, 0.5f) : kGreen);
+    }
+    Stage(R"(
+- {scale: [10, 10], components: [SpriteRenderer: {color: "#f00"}]}
+- {name: Large, scale: [10, 10], components: [SpriteRenderer]}
+)");
+    Get<SpriteRenderer>("Large").sprite = Cells(39, cells);
+    for (const bool flipped : {false, true}) {
+        Get<SpriteRenderer>("Large").flipX = flipped;
+        Shoot();
+        for (int x = 0; x < picture.width; ++x) {
+            const int across = flipped ? picture.width - 1 - x : x;
+            if (std::abs(across - 133) < 4 || std::abs(across - 267) < 4) continue;  // filtered edges
+            const Color wanted = across < 133 ? kRed : across < 267 ? Color(0.5f, 0, 0.5f) : kGreen;
+            for (const int y : {5, 200, 394}) ASSERT_TRUE(PixelIs(x, y, wanted)) << x << (flipped ? " flipped" : "");
+        }
+        EXPECT_TRUE(std::ranges::any_of(offscreen->List().Commands(), &DrawCommand::covers));
+    }
+}
+
 TEST_F(PixelTest, SlicedAndTiledSpritesKeepTheirBorders) {
     Stage(R"(
 - {name: Sliced, position: [0, 2], components: [SpriteRenderer: {drawMode: Sliced, size: [8, 1]}]}
@@ -267,8 +292,14 @@ TEST_F(PixelTest, AScrollingSpriteRepeatsItsPictureAcrossTheEdge) {
     band.sprite = MakeAsset<Sprite>(MakeAsset<Texture>("stripes", std::move(stripes), Texture::Wrap::Repeat), 32);
     band.properties.SetVector("_UvScroll", {0.75f, 0, 2, 1});
     Shoot();
-    for (const auto& [x, color] : {std::pair(-3.5f, kGreen), {-2.5f, kRed}, {-1.5f, kRed}, {-0.5f, kGreen},
-                                   {0.5f, kGreen}, {1.5f, kRed}, {2.5f, kRed}, {3.5f, kGreen}}) {
+    for (const auto& [x, color] : {std::pair(-3.5f, kGreen),
+                                   {-2.5f, kRed},
+                                   {-1.5f, kRed},
+                                   {-0.5f, kGreen},
+                                   {0.5f, kGreen},
+                                   {1.5f, kRed},
+                                   {2.5f, kRed},
+                                   {3.5f, kGreen}}) {
         EXPECT_TRUE(Shows({x, 0}, color)) << x;
     }
 }
