@@ -85,7 +85,17 @@ void Simulation::ForEachBody(const std::vector<Rigidbody2D*>& list, F visit) {
             Prefetch(ahead.body.get(), sizeof(Body));
             Prefetch(&ahead.GetObject(), sizeof(SceneObject));
         }
-        if (i + kPrefetchAhead < count) Prefetch(list[i + kPrefetchAhead]->body->Solver(), sizeof(b2Body));
+        if (i + kPrefetchAhead < count) {
+            const Rigidbody2D& ahead = *list[i + kPrefetchAhead];
+            Prefetch(ahead.body->Solver(), sizeof(b2Body));
+            Prefetch(ahead.GetObject().Children().data());
+        }
+        // A pose shown marks the transforms below it as stale.
+        if (i + kPrefetchAhead / 2 < count) {
+            for (const SceneObject* child : list[i + kPrefetchAhead / 2]->GetObject().Children()) {
+                Prefetch(&child->GetTransform(), sizeof(Transform));
+            }
+        }
         visit(*list[i]);
     }
 }
