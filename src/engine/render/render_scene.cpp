@@ -85,6 +85,7 @@ void RenderScene::DrawCamera(DrawList& list, const Camera& camera) {
 void RenderScene::Gather(DrawList& list, const Camera& camera) {
     items.clear();
     keys.clear();
+    places.clear();
     const Affine worldToScreen = camera.WorldToScreen();
     const std::size_t count = renderers.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -112,6 +113,7 @@ void RenderScene::Gather(DrawList& list, const Camera& camera) {
         }
         std::reverse(keys.begin() + firstKey, keys.end());
         items.push_back({renderer, list.CurrentTransform(), keys[firstKey], firstKey, keys.size()});
+        places.push_back(i);
     }
 }
 
@@ -121,13 +123,33 @@ void RenderScene::AddKey(const Sorted& sorted) {
     keys.push_back({layer << 32 | order, nearness << 32 | sorted.InstanceId()});
 }
 
-/// Keys compare as lists: the first that differs decides, and a list that ends first is the lower.
+/// Keys compare as lists: the first that differs decides, and a list that ends first is the lower. Every list ends
+/// with its renderer's own key, so no two items tie and any sort gives the same order.
 void RenderScene::SortItems() {
     const SortKey* key = keys.data();
-    std::sort(items.begin(), items.end(), [key](const Item& a, const Item& b) {
+    const auto before = [key](const Item& a, const Item& b) {
         if (a.outermost != b.outermost) return a.outermost < b.outermost;
         return std::lexicographical_compare(key + a.firstKey + 1, key + a.endKey, key + b.firstKey + 1, key + b.endKey);
-    });
+    };
+    // The renderers are kept in the order in which they were last drawn, so the items nearly always come in order
+    // already and only the few that moved need shifting. A list that is far from it is sorted afresh.
+    std::size_t shifts = 0;
+    const std::size_t mostShifts = 4 * items.size() + 64;
+    for (std::size_t i = 1; i < items.size() && shifts <= mostShifts; ++i) {
+        if (!before(items[i], items[i - 1])) continue;
+        const Item item = items[i];
+        std::size_t j = i;
+        for (; j > 0 && before(item, items[j - 1]); --j) items[j] = items[j - 1];
+        items[j] = item;
+        shifts += i - j;
+    }
+    if (shifts > mostShifts) std::sort(items.begin(), items.end(), before);
+
+    // The places the items had among the renderers, which rise as they were gathered, take them in drawing order.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        renderers[places[i]] = items[i].renderer;
+        items[i].renderer->sceneIndex = places[i];
+    }
 }
 
 void RenderScene::DrawItem(DrawList& list, const Camera& camera, const Item& item) const {

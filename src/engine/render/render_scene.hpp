@@ -73,6 +73,8 @@ private:
     std::vector<Camera*> camerasByDepth;
     std::vector<Item> items;
     std::vector<SortKey> keys;
+    /// Where each item's renderer stood in `renderers` when it was gathered.
+    std::vector<std::size_t> places;
 };
 
 }  // namespace engine

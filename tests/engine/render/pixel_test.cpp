@@ -1,9 +1,12 @@
 #include <cstdlib>
+#include <functional>
+#include <numeric>
 
 #include "engine/host/offscreen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/font.hpp"
+#include "engine/render/render_scene.hpp"
 #include "engine/render/rule_tile.hpp"
 #include "engine/render/sprite_mask.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -92,6 +95,38 @@ TEST_F(PixelTest, DrawsByLayerThenOrderThenDepthThenAsAuthored) {
     Get<SortingGroup>("Group").SetEnabled(false);
     Shoot();
     EXPECT_TRUE(Shows({0, 2}, kRed));
+}
+
+// The order of one frame is where the next one starts from, so it must follow whatever changed in between: a few
+// moves, and a turn of everything.
+TEST_F(PixelTest, EachFrameDrawsInTheOrderOfItsOwnKeys) {
+    constexpr int count = 200;
+    std::string objects;
+    for (int i = 0; i < count; ++i) {
+        objects += "- {name: S" + std::to_string(i) + ", components: [SpriteRenderer: {sortingOrder: " +
+                   std::to_string(i) + "}]}\n";
+    }
+    Stage(objects);
+    const auto sprite = [&](int i) -> SpriteRenderer& { return Get<SpriteRenderer>("S" + std::to_string(i)); };
+    // Each sprite's red is its place in the order that should come out.
+    const auto expectDrawnInOrder = [&](const std::function<int(int)>& place) {
+        for (int i = 0; i < count; ++i) sprite(i).color = Color(place(i) / 255.0f, 0, 0);
+        DrawList list;
+        RenderScene::Current().Draw(list);
+        std::vector<int> reds;
+        for (std::size_t v = 0; v < list.Vertices().size(); v += 4) reds.push_back(list.Vertices()[v].tint.r);
+        std::vector<int> wanted(count);
+        std::iota(wanted.begin(), wanted.end(), 0);
+        EXPECT_EQ(reds, wanted);
+    };
+    expectDrawnInOrder([](int i) { return i; });
+
+    sprite(7).sortingOrder = count;
+    sprite(150).sortingOrder = -1;
+    expectDrawnInOrder([](int i) { return i == 150 ? 0 : i == 7 ? count - 1 : i < 7 ? i + 1 : i < 150 ? i : i - 1; });
+
+    for (int i = 0; i < count; ++i) sprite(i).sortingOrder = -i;
+    expectDrawnInOrder([](int i) { return count - 1 - i; });
 }
 
 TEST_F(PixelTest, CamerasDrawTheirLayersInOrderOfDepth) {
