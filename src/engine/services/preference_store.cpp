@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -56,6 +57,55 @@ void ReplaceFile(const fs::path& file, const fs::path& temporary, std::string_vi
     Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }
 
+/// Writes `text` to a new file beside `file` and puts it in its place. Gives what went wrong, if anything.
+std::optional<std::string> TryReplaceFile(const fs::path& file, std::string_view text) {
+    const fs::path temporary = file.string() + ".new";
+    try {
+        ReplaceFile(file, temporary, text);
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        ::unlink(temporary.c_str());
+        return failure.what();
+    }
+}
+
+std::optional<std::string> ReadText(const fs::path& path) {
+    std::ifstream input(path, std::ios::binary);
+    if (!input) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(input), {});
+}
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+std::optional<Values> Parse(const std::string& text) {
+    try {
+        return nlohmann::json::parse(text).get<Values>();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+/// The values of a damaged file whose lines still read as whole entries. A file is written one value a line, so a
+/// cut, a stray byte or a lost quote costs the entries on the lines it touches and no more. The first of two lines
+/// with the same key is taken.
+Values Salvage(const std::string& text) {
+    Values found;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+        while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+        while (!line.empty() && (blank(line.back()) || line.back() == ',')) line.remove_suffix(1);
+        if (line.starts_with('{')) line.remove_prefix(1);
+        if (line.ends_with('}')) line.remove_suffix(1);
+        if (!line.starts_with('"')) continue;
+        if (const auto entries = Parse("{" + std::string(line) + "}")) found.insert(entries->begin(), entries->end());
+    }
+    return found;
+}
+
 }  // namespace
 
 bool PreferenceStore::Has(std::string_view key) const { return values.contains(key); }
@@ -67,20 +117,29 @@ std::string PreferenceStore::Get(std::string_view key) const {
 
 void PreferenceStore::Set(std::string_view key, std::string value) { values[std::string(key)] = std::move(value); }
 
-FilePreferenceStore::FilePreferenceStore(const fs::path& folder) : file(fs::absolute(folder / "prefs.json")) {
+FilePreferenceStore::FilePreferenceStore(const fs::path& folder)
+    : file(fs::absolute(folder / "prefs.json")), copy(file.string() + ".bak") {
+    // A missing file is a new player, or one who chose to start again: the copy is not asked then.
     std::error_code error;
-    if (fs::exists(file, error) && !Read()) SetAside();
-}
-
-bool FilePreferenceStore::Read() {
-    try {
-        std::ifstream input(file, std::ios::binary);
-        const auto stored = nlohmann::json::parse(input).get<std::map<std::string, std::string>>();
-        values.insert(stored.begin(), stored.end());
-        return true;
-    } catch (const std::exception&) {
-        return false;
+    if (!fs::exists(file, error)) return;
+    const std::optional<std::string> text = ReadText(file);
+    if (auto stored = text ? Parse(*text) : std::nullopt) {
+        values = std::move(*stored);
+        return;
     }
+    SetAside();
+    const std::optional<std::string> copyText = ReadText(copy);
+    if (auto stored = copyText ? Parse(*copyText) : std::nullopt) {
+        values = std::move(*stored);
+        Log::Warning(fmt::format("The save's copy {} is read in its place", copy.filename().string()));
+        return;
+    }
+    values = Salvage(text.value_or(""));
+    const std::size_t fromFile = values.size();
+    if (copyText) values.merge(Salvage(*copyText));
+    std::string from = fmt::format("{} value(s) could still be read from {}", fromFile, file.filename().string());
+    if (copyText) from += fmt::format(", and {} more from its copy", values.size() - fromFile);
+    Log::Warning(from);
 }
 
 void FilePreferenceStore::SetAside() {
@@ -102,15 +161,16 @@ bool FilePreferenceStore::Flush() {
     if (unreadableFileInPlace) SetAside();
     if (unreadableFileInPlace) return false;
 
-    const fs::path temporary = file.string() + ".new";
-    try {
-        ReplaceFile(file, temporary, nlohmann::json(values).dump(2) + "\n");
-        return true;
-    } catch (const std::exception& failure) {
-        Log::Error(fmt::format("Cannot write {}: {}", file.string(), failure.what()));
-        ::unlink(temporary.c_str());
+    const std::string text = nlohmann::json(values).dump(2) + "\n";
+    if (const auto failure = TryReplaceFile(file, text)) {
+        Log::Error(fmt::format("Cannot write {}: {}", file.string(), *failure));
         return false;
     }
+    // The values are stored by now; the copy only guards them against later damage to the file.
+    if (const auto failure = TryReplaceFile(copy, text)) {
+        Log::Warning(fmt::format("Cannot write the copy {}: {}", copy.string(), *failure));
+    }
+    return true;
 }
 
 fs::path UserDataFolder(std::string_view applicationName) {

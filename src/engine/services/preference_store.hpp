@@ -24,20 +24,22 @@ protected:
     std::map<std::string, std::string, std::less<>> values;
 };
 
-/// Preferences in "prefs.json" of a folder: one JSON object of strings.
-/// However the process ends, the file holds the whole of one flush.
+/// Preferences in "prefs.json" of a folder: one JSON object of strings, one value a line. Each flush also writes
+/// "prefs.json.bak", the same text, after it. However the process ends, each file holds the whole of one flush.
 class FilePreferenceStore : public PreferenceStore {
 public:
-    /// Reads the file if there is one. One that cannot be read is renamed, so that no flush overwrites it.
+    /// Reads the file if there is one. One that cannot be read is renamed, so that no flush overwrites it, and the
+    /// copy is read in its place. When the copy cannot be read either, the values still whole on their lines are
+    /// taken from the file, and those it lacks from the copy.
     explicit FilePreferenceStore(const std::filesystem::path& folder);
 
     bool Flush() override;
 
 private:
-    bool Read();
     void SetAside();
 
     std::filesystem::path file;
+    std::filesystem::path copy;
     bool unreadableFileInPlace = false;
 };
 

@@ -86,6 +86,54 @@ TEST_F(Storage, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
     }
 }
 
+TEST_F(Storage, ADamagedFileGivesUpOnlyWhatItsDamageTouched) {
+    FilePreferenceStore store(folder);
+    for (const char* name : {"a", "b", "c", "d"}) store.Set(name, std::string(40, *name));
+    ASSERT_TRUE(store.Flush());
+    const std::string whole = ReadAll(file);
+    const std::size_t c = whole.find("\"c\""), d = whole.find("\"d\"");
+    std::string badByte = whole;
+    badByte[c + 10] = '\xff';
+
+    struct Case {
+        std::string file;
+        std::optional<std::string> copy;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {whole.substr(0, c + 12), std::nullopt, "ab"},
+        {badByte, std::nullopt, "abd"},
+        {whole.substr(0, d) + "\0\0\0", std::nullopt, "abc"},
+        {std::string(whole.size(), '\0'), whole, "abcd"},
+        {whole.substr(c), whole.substr(0, d), "abcd"},
+        {"", std::string(whole.size(), '\0'), ""},
+    };
+    for (const Case& damage : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(file, std::ios::binary) << damage.file;
+        if (damage.copy) std::ofstream(folder / "prefs.json.bak", std::ios::binary) << *damage.copy;
+
+        FilePreferenceStore damaged(folder);
+        std::string kept;
+        for (const char* name : {"a", "b", "c", "d"}) {
+            if (!damaged.Has(name)) continue;
+            kept += name;
+            EXPECT_EQ(damaged.Get(name), std::string(40, *name));
+        }
+        EXPECT_EQ(kept, damage.kept) << damage.file;
+        EXPECT_EQ(ReadAll(folder / "prefs.json.unreadable-1"), damage.file);
+    }
+}
+
+TEST_F(Storage, AMissingFileStartsAfreshWhateverItsCopyHolds) {
+    FilePreferenceStore store(folder);
+    store.Set("a", "old");
+    ASSERT_TRUE(store.Flush());
+    fs::remove(file);
+    EXPECT_FALSE(FilePreferenceStore(folder).Has("a"));
+}
+
 TEST_F(Storage, AFailedWriteIsAnErrorAndLeavesTheOldFile) {
     FilePreferenceStore store(folder);
     store.Set("a", "old");

@@ -39,6 +39,8 @@ class Mutator {
 public:
     explicit Mutator(std::uint64_t seed) : random(seed) {}
 
+    bool Coin() { return Below(2) == 0; }
+
     std::string Damage(std::string text) {
         const int times = 1 + Below(3);
         for (int time = 0; time < times; ++time) {
@@ -103,10 +105,47 @@ void ExpectIntactBlocksKept(const std::map<std::string, std::string>& before,
     }
 }
 
+/// The lines of a text, without the blanks and the comma at their ends.
+std::vector<std::string> EntryLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::string_view line : Split(text, '\n')) {
+        line = Trim(line);
+        if (line.ends_with(',')) line.remove_suffix(1);
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+
+/// Fails unless a file that cannot be read is set aside as it was, and its blocks are read back: all of them from an
+/// intact copy, else each whose line the damage left whole and whose key it wrote on no other line.
+void ExpectUnreadableFileSalvaged(const std::string& whole, const std::string& damaged, bool withCopy) {
+    const fs::path folder = Runtime::Options().saveFolder;
+    if (ReadFile(folder / "prefs.json.unreadable-1") != damaged) throw Error("the unreadable file is not kept as it was");
+    const std::vector<std::string> before = EntryLines(whole), after = EntryLines(damaged);
+    KelbotSave::Instance()->AllSave();
+    const auto stored = StoredValues(ReadFile(folder / "prefs.json"));
+    if (!stored) throw Error("the save cannot be read after a new save");
+    for (const char* key : kBlocks) {
+        const std::string name = Format("\"{0}\"", key);
+        const auto line = std::ranges::find_if(before, [&](const std::string& it) { return it.starts_with(name); });
+        if (line == before.end()) continue;
+        const bool intact = std::ranges::count(after, *line) == 1 &&
+                           std::ranges::count_if(after, [&](const std::string& it) {
+                               return it.find(name) != it.npos;
+                           }) == 1;
+        if (!withCopy && !intact) continue;
+        const auto value = stored->find(key);
+        if (value == stored->end() || line->find(Format("\"{0}\"", value->second)) == line->npos) {
+            throw Error(Format("the block {0} is lost, though {1}", key, withCopy ? "the copy is whole" : "its line is"));
+        }
+    }
+}
+
 }  // namespace
 
-/// `mutate COUNT`: starts COUNT times from cold, each time with the save as it is now damaged at random, and fails
-/// unless each gets home and keeps the blocks that were not damaged, or, when the file cannot be read, the file.
+/// `mutate COUNT`: starts COUNT times from cold, each time with the save as it is now damaged at random and, half the
+/// time, its copy whole beside it. Fails unless each gets home and keeps the blocks that were not damaged; when the
+/// file cannot be read, unless it keeps the file aside and takes what the copy, or else its whole lines, still hold.
 DRIVER_COMMAND(mutate) {
     KelbotSave::Instance()->AllSave();
     const fs::path folder = Runtime::Options().saveFolder, file = folder / "prefs.json";
@@ -119,12 +158,14 @@ DRIVER_COMMAND(mutate) {
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
         const std::string damaged = mutator.Damage(whole);
         WriteFile(file, damaged);
+        const bool withCopy = mutator.Coin();
+        if (withCopy) WriteFile(folder / "prefs.json.bak", whole);
         driver.Restart();
         driver.Until([] { return KelbotSave::HasInstance(); }, 5, "the save to load");
         if (const auto values = StoredValues(damaged)) {
             ExpectIntactBlocksKept(*before, *values);
-        } else if (ReadFile(folder / "prefs.json.unreadable-1") != damaged) {
-            throw Error("the unreadable file is not kept as it was");
+        } else {
+            ExpectUnreadableFileSalvaged(whole, damaged, withCopy);
         }
         GoHome(driver);
     }
