@@ -46,22 +46,19 @@ private:
     int handle;
 };
 
-void ReplaceFile(const fs::path& file, const fs::path& temporary, std::string_view text) {
-    fs::create_directories(file.parent_path());
-    {
-        const Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-        output.Write(text);
-        output.Sync();
-    }
-    fs::rename(temporary, file);
-    Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
-}
-
-/// Writes `text` to a new file beside `file` and puts it in its place. Gives what went wrong, if anything.
-std::optional<std::string> TryReplaceFile(const fs::path& file, std::string_view text) {
+/// Writes `text` to a new file beside `file` and puts it in its place. Gives what went wrong, if anything. Unless
+/// `durable`, it does not wait for the disk, so that a power cut may leave the old file or a broken one.
+std::optional<std::string> TryReplaceFile(const fs::path& file, std::string_view text, bool durable) {
     const fs::path temporary = file.string() + ".new";
     try {
-        ReplaceFile(file, temporary, text);
+        fs::create_directories(file.parent_path());
+        {
+            const Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+            output.Write(text);
+            if (durable) output.Sync();
+        }
+        fs::rename(temporary, file);
+        if (durable) Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
         return std::nullopt;
     } catch (const std::exception& failure) {
         ::unlink(temporary.c_str());
@@ -162,12 +159,13 @@ bool FilePreferenceStore::Flush() {
     if (unreadableFileInPlace) return false;
 
     const std::string text = nlohmann::json(values).dump(2) + "\n";
-    if (const auto failure = TryReplaceFile(file, text)) {
+    if (const auto failure = TryReplaceFile(file, text, true)) {
         Log::Error(fmt::format("Cannot write {}: {}", file.string(), *failure));
         return false;
     }
-    // The values are stored by now; the copy only guards them against later damage to the file.
-    if (const auto failure = TryReplaceFile(copy, text)) {
+    // The values are stored by now. The copy only guards them against later damage to the file, so it need not cost
+    // a second wait for the disk.
+    if (const auto failure = TryReplaceFile(copy, text, false)) {
         Log::Warning(fmt::format("Cannot write the copy {}: {}", copy.string(), *failure));
     }
     return true;
