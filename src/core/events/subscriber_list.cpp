@@ -9,6 +9,7 @@ Subscription::~Subscription() {
 }
 
 SubscriberList::~SubscriberList() {
+    total -= Count();
     for (Subscription* subscription : entries) {
         if (subscription) subscription->subscribedTo = nullptr;
     }
@@ -20,6 +21,7 @@ void SubscriberList::Add(Subscription& subscription) {
     if (Contains(subscription)) return;
     entries.push_back(&subscription);
     subscription.subscribedTo = this;
+    ++total;
 }
 
 void SubscriberList::Remove(Subscription& subscription) {
@@ -27,6 +29,7 @@ void SubscriberList::Remove(Subscription& subscription) {
     subscription.subscribedTo = nullptr;
     *std::ranges::find(entries, &subscription) = nullptr;
     ++gaps;
+    --total;
     if (locks == 0) CloseGaps();
 }
 

@@ -34,6 +34,8 @@ public:
 
     bool Contains(const Subscription& subscription) const { return subscription.subscribedTo == this; }
     int Count() const;
+    /// The subscriptions in every list, of both buses.
+    static int TotalCount() { return total; }
     /// Joining twice and leaving without having joined do nothing.
     void Add(Subscription& subscription);
     void Remove(Subscription& subscription);
@@ -69,6 +71,8 @@ private:
     };
 
     void CloseGaps();
+
+    static inline constinit int total = 0;
 
     std::vector<Subscription*> entries;
     int locks = 0;

@@ -159,6 +159,12 @@ void Resources::ReleaseUnused() {
     std::erase_if(Loaded().data, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+std::size_t Resources::KeptCount() {
+    std::size_t count = Loaded().data.size();
+    for (const auto& [type, byPath] : Loaded().others) count += byPath.size();
+    return count;
+}
+
 bool Resources::Check(std::string_view fileName) {
     bool known = false;
     const auto check = [&](std::string_view suffix, FunctionRef<void(std::string_view)> load) {

@@ -46,6 +46,8 @@ void AddFile(std::string fileName, std::string text);
 
 /// Forgets the data assets that nothing else holds.
 void ReleaseUnused();
+/// How many assets the store keeps now, of every kind.
+std::size_t KeptCount();
 
 /// Loads a file as everything it can be, to find its faults. False when no kind of asset has its suffix.
 bool Check(std::string_view fileName);

@@ -49,6 +49,8 @@ Object::Object() {
 
 Object::~Object() { Retire(); }
 
+std::size_t Object::LiveCount() { return AllSlots().ids.size() - 1 - AllSlots().free.size(); }
+
 std::string Object::Path() const { return TypeInfo::For(typeid(*this)).name; }
 
 void Object::Retire() {

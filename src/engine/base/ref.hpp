@@ -27,6 +27,8 @@ public:
     std::uint32_t InstanceId() const { return id; }
     /// How a log line names this object.
     virtual std::string Path() const;
+    /// How many objects exist now, of every kind and in every run: what a leak makes grow.
+    static std::size_t LiveCount();
 
     /// Authoring marks; the engine only stores them.
     int hideFlags = 0;
