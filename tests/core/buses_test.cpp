@@ -1,6 +1,7 @@
 #include "core/contracts/life_gauge_messages.hpp"
 #include "core/contracts/tutorial_event_message.hpp"
 #include "core/events/framework_events.hpp"
+#include "core/events/subscriber_list.hpp"
 #include "core/state_machine/qf_state_machine.hpp"
 #include "support/game_test.hpp"
 
@@ -68,6 +69,22 @@ TEST_F(BusTest, BothForgetWhoeverIsDestroyedAndEveryoneWhenTheRunEnds) {
     b.Join();
     EXPECT_EQ(Send(3), "b3");
     EXPECT_EQ(Raise(4), "b4");
+}
+
+TEST_F(BusTest, TheTotalCountsEverySubscriptionOfBothBuses) {
+    const int total = SubscriberList::TotalCount();
+    auto d = std::make_unique<Hearer>("d", trace);
+    EXPECT_EQ(SubscriberList::TotalCount(), total + 2);
+    // Leaving in the middle of a delivery leaves a gap in the list until it ends.
+    a.reaction = [&] {
+        d.reset();
+        EventMessageUtil::EndEventMessageSubscribe<Ping>(&b);
+    };
+    Send(1);
+    EXPECT_EQ(SubscriberList::TotalCount(), total - 1);
+    // A new run has new lists, with none of the three in them.
+    Restart();
+    EXPECT_EQ(SubscriberList::TotalCount(), total - 6);
 }
 
 TEST_F(BusTest, AMessageSkipsWhoeverLeftAndNotWhoeverFollowsThem) {
