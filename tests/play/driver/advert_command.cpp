@@ -1,4 +1,5 @@
 #include "core/adverts/ads_manager.hpp"
+#include "core/save/kelbot_save.hpp"
 #include "engine/services/local_adverts.hpp"
 #include "engine/services/services.hpp"
 #include "play/driver/driver.hpp"
@@ -26,8 +27,11 @@ DRIVER_COMMAND(advert) {
         adverts.nextFault = LocalAdverts::Fault::FailToShow;
     } else if (fault == "refuse") {
         RefuseNextRequest();
+    } else if (fault == "due") {
+        // Three results without one make the next result show one.
+        kelbot::KelbotSave::Instance()->GameData().SetResultNotAdsCount(3);
     } else {
-        throw Error(UnknownName("advert fault", fault, {"fail-load", "fail-show", "refuse"}));
+        throw Error(UnknownName("advert fault", fault, {"fail-load", "fail-show", "refuse", "due"}));
     }
 }
 

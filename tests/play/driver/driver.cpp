@@ -98,6 +98,11 @@ void Driver::Finish() {
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
+        if (interruption && interruption->frames-- == 0) {
+            const std::function<void()> action = std::move(interruption->action);
+            interruption.reset();
+            action();
+        }
         if (frameTimes) {
             // The processor time is the work itself: on a busy machine the wall clock also counts the waits for a core.
             const auto start = std::chrono::steady_clock::now();

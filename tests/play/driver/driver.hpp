@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 
 #include "engine/render/draw_list.hpp"
@@ -41,6 +42,10 @@ public:
     void Finish();
 
     void Frames(int count = 1);
+    /// Calls `action` once, ahead of the frame that comes `frames` frames from now (0: the next one).
+    void InterruptIn(int frames, std::function<void()> action) { interruption = {frames, std::move(action)}; }
+    /// Whether an interruption still waits for its frame; false after this call.
+    bool CancelInterruption() { return std::exchange(interruption, std::nullopt).has_value(); }
     void Wait(double seconds);
     /// Runs frames until `condition` holds, and fails if `what` does not happen within `seconds`.
     void Until(FunctionRef<bool()> condition, double seconds, const std::string& what);
@@ -57,8 +62,15 @@ public:
     void ExpectError(std::string text) { expectedErrors.push_back({std::move(text)}); }
     /// Whether an entry contains `text`. Each search goes on after the entry that the last one found.
     bool TakeLogged(const std::string& text);
+    /// From now on searches begin after what has been logged so far.
+    void SkipLogged() { logCursor = logged.size(); }
 
 private:
+    struct Interruption {
+        int frames;
+        std::function<void()> action;
+    };
+
     struct ExpectedError {
         std::string text;
         bool seen = false;
@@ -73,6 +85,7 @@ private:
     std::vector<ExpectedError> expectedErrors;
     std::optional<std::string> unexpectedError;
     std::ostream* frameTimes = nullptr;
+    std::optional<Interruption> interruption;
     DrawList drawList;
 };
 

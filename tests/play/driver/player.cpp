@@ -60,6 +60,10 @@ void ReleaseIfLost(Finger finger, std::optional<Vector2>& at, const char* contro
     if (!stick || !stick->IsTouch()) Release(finger, at);
 }
 
+/// Pausing the application cancels every pointer, as a window that loses its focus does.
+constinit int pauses = 0;
+ENGINE_PHASE(PauseChanged, CountPausesForThePlayer) { pauses += Runtime::IsPaused(); }
+
 float FullTilt() { return Screen::Size().y * 0.15f; }
 
 bool IsInSight(Vector2 from, Vector2 to) {
@@ -168,6 +172,10 @@ bool Player::IsCarrying() const {
 void Player::Frame() {
     const int life = Hero().health->CurrentHealth;
     driver->Frames();
+    if (std::exchange(pausesSeen, pauses) != pauses) {
+        // The fingers were taken away by the pause; the next steps put them down again.
+        walkFinger = aimFinger = jumpFinger = std::nullopt;
+    }
     if (Hero().health->CurrentHealth < life) Log::Message(Format("The hero is hurt at {0}", Feet()));
     ReleaseIfLost(WalkFinger, walkFinger, walkStick);
     ReleaseIfLost(AimFinger, aimFinger, aimStick);

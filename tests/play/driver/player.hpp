@@ -80,6 +80,8 @@ private:
 
     Driver* driver = nullptr;
     int sceneHandle = 0;
+    /// How many times the application had been paused when the fingers were last put down.
+    int pausesSeen = 0;
     Terrain terrain;
 
     std::optional<Vector2> walkFinger, aimFinger, jumpFinger;
