@@ -90,7 +90,6 @@ bool Animator::GetBool(AnimatorName name) const {
     return ReadParameter(Playing(), name, Bool) != 0 || ReadParameter(Playing(), name, Trigger) != 0;
 }
 
-int Animator::GetInteger(AnimatorName name) const { return static_cast<int>(ReadParameter(Playing(), name, Int)); }
 
 float Animator::GetFloat(AnimatorName name) const { return static_cast<float>(ReadParameter(Playing(), name, Float)); }
 
@@ -109,8 +108,6 @@ void Animator::CrossFadeSeconds(AnimatorName state, float seconds, int layer) {
 }
 
 int Animator::LayerCount() const { return controller ? static_cast<int>(controller->layers.size()) : 0; }
-
-bool Animator::HasState(AnimatorName state, int layer) const { return FindState(Playing(), state, layer).second; }
 
 AnimatorStateInfo Animator::CurrentState(int layer) const {
     const LayerPlayback* found = FindLayer(Playing(), layer);

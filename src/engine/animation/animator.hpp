@@ -58,7 +58,6 @@ public:
     void ResetTrigger(AnimatorName name);
     /// Reads a trigger too.
     bool GetBool(AnimatorName name) const;
-    int GetInteger(AnimatorName name) const;
     float GetFloat(AnimatorName name) const;
 
     /// Takes effect at the next update, and shows as the next state until then. With no time given, a state that is
@@ -69,7 +68,6 @@ public:
     void CrossFadeSeconds(AnimatorName state, float seconds, int layer = AnyLayer);
 
     int LayerCount() const;
-    bool HasState(AnimatorName state, int layer = AnyLayer) const;
     /// During a cross-fade this is still the state being left.
     AnimatorStateInfo CurrentState(int layer = 0) const;
     AnimatorStateInfo NextState(int layer = 0) const;

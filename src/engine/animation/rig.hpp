@@ -23,8 +23,6 @@ public:
     /// Fails at the line of the first track that does not fit. `tracks` must outlive the rig.
     Rig(SceneObject& root, std::span<const Track> tracks);
 
-    std::size_t ChannelCount() const { return channels.size(); }
-
     /// Notes the rest values of what a track is about to drive.
     void Claim(int track);
     /// Fills the pose with the rest values, none of them driven.

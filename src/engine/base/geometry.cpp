@@ -16,10 +16,6 @@ void Bounds::Encapsulate(const Bounds& other) {
 
 bool Bounds::Contains(Vector3 point) const { return InOrder(Min(), point) && InOrder(point, Max()); }
 
-bool Bounds::Intersects(const Bounds& other) const {
-    return InOrder(Min(), other.Max()) && InOrder(other.Min(), Max());
-}
-
 Vector3 Bounds::ClosestPoint(Vector3 point) const { return Vector3::Min(Vector3::Max(point, Min()), Max()); }
 
 }  // namespace engine

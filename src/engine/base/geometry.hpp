@@ -25,8 +25,6 @@ struct Rect {
 
     /// Keeps the minimum corner.
     constexpr void SetSize(Vector2 size) { *this = {Min(), size}; }
-    /// Keeps the size.
-    constexpr void SetCenter(Vector2 center) { *this = FromCenter(center, Size()); }
 
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < XMax() && p.y >= y && p.y < YMax(); }
     /// Rectangles that only touch do not overlap.
@@ -55,7 +53,6 @@ struct Bounds {
     void Encapsulate(Vector3 point);
     void Encapsulate(const Bounds& other);
     bool Contains(Vector3 point) const;
-    bool Intersects(const Bounds& other) const;
     Vector3 ClosestPoint(Vector3 point) const;
     float SqrDistance(Vector3 point) const { return (ClosestPoint(point) - point).SqrLength(); }
 

@@ -81,7 +81,6 @@ struct Vector3 {
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Math::Clamp01(t)); }
     static constexpr Vector3 Min(Vector3 a, Vector3 b) { return {Vector2::Min(a, b), a.z < b.z ? a.z : b.z}; }
     static constexpr Vector3 Max(Vector3 a, Vector3 b) { return {Vector2::Max(a, b), a.z > b.z ? a.z : b.z}; }
-    static constexpr Vector3 Reflect(Vector3 v, Vector3 normal) { return v - normal * (2 * Dot(v, normal)); }
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep);
     static Vector3 ClampLength(Vector3 v, float maxLength);
     static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,

@@ -17,8 +17,6 @@ public:
     bool IsLinked() const { return variable != nullptr; }
 
     const std::string& Name() const { return name; }
-    /// Null unless it is linked.
-    Variable* LinkedVariable() const { return variable; }
 
     /// Forgets the variable; if it was bound it is none from then on.
     void ClearName();

@@ -46,8 +46,6 @@ class ActionTask : public Task {
 public:
     /// From its start until it ends or is interrupted.
     bool IsRunning() const { return running; }
-    /// 0 in the tick of the start.
-    float ElapsedTime() const { return static_cast<float>(elapsed); }
 
     void ListRunning(std::vector<std::string>& names) override;
 

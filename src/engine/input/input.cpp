@@ -125,7 +125,6 @@ ENGINE_PHASE(PauseChanged, ReleaseInputOnPause) {
 
 bool Input::KeyHeld(Key key) { return State().held[static_cast<int>(key)]; }
 bool Input::KeyDown(Key key) { return KeyHeld(key) && !WasHeld(key); }
-bool Input::KeyUp(Key key) { return !KeyHeld(key) && WasHeld(key); }
 
 bool Input::ButtonHeld(std::string_view name) { return AnyKeyOf(name, State().held); }
 bool Input::ButtonDown(std::string_view name) { return ButtonHeld(name) && !AnyKeyOf(name, State().heldBefore); }

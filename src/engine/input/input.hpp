@@ -42,7 +42,6 @@ namespace Input {
 
 bool KeyHeld(Key key);
 bool KeyDown(Key key);
-bool KeyUp(Key key);
 inline bool BackKeyDown() { return KeyDown(Key::Escape); }
 
 /// A named button is held while any of its keys is. An unknown name is never held.

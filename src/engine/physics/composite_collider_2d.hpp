@@ -15,14 +15,12 @@ public:
     };
     enum class GenerationType {
         Synchronous,  ///< Follows every change of its sources.
-        Manual,       ///< Merges them when it is enabled and when told to.
+        Manual,       ///< Merges them only when it is enabled.
     };
 
     GeometryType Geometry() const { return geometryType; }
     void SetGeometry(GeometryType value);
-    GenerationType Generation() const { return generationType; }
     void SetGeneration(GenerationType value) { generationType = value; }
-    void GenerateGeometry() { FormChanged(); }
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -14,21 +14,9 @@ void PolygonCollider2D::SetPaths(std::vector<Path2D> value) {
     FormChanged();
 }
 
-void PolygonCollider2D::SetPathCount(int count) {
-    if (count < 0) throw RangeError("a polygon collider cannot have " + std::to_string(count) + " paths");
-    paths.resize(count);
-    FormChanged();
-}
-
 const PolygonCollider2D::Path2D& PolygonCollider2D::GetPath(int index) const {
     CheckIndex(index);
     return paths[index];
-}
-
-void PolygonCollider2D::SetPath(int index, Path2D points) {
-    CheckIndex(index);
-    paths[index] = std::move(points);
-    FormChanged();
 }
 
 void PolygonCollider2D::CheckIndex(int index) const {

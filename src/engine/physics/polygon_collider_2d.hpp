@@ -16,10 +16,8 @@ public:
     const std::vector<Path2D>& Paths() const { return paths; }
     void SetPaths(std::vector<Path2D> value);
     int PathCount() const { return static_cast<int>(paths.size()); }
-    void SetPathCount(int count);
-    /// Both throw when there is no such path.
+    /// Throws when there is no such path.
     const Path2D& GetPath(int index) const;
-    void SetPath(int index, Path2D points);
 
 private:
     void BuildForm(physics::Form& form) const override;

@@ -88,13 +88,6 @@ float Font::Advance(char32_t character) const {
     return entry->second;
 }
 
-float Font::Kerning(char32_t left, char32_t right) const {
-    if (!FT_HAS_KERNING(face->handle)) return 0;
-    FT_Vector kerning{};
-    FT_Get_Kerning(face->handle, face->Index(left), face->Index(right), FT_KERNING_UNSCALED, &kerning);
-    return face->InEms(kerning.x);
-}
-
 const Font::Glyph& Font::GlyphAt(char32_t character, int pixelSize, float outlinePixels) const {
     pixelSize = std::clamp(pixelSize, 1, 2 * kLargestPixelSize);
     const int outlineSteps = std::clamp<int>(std::lround(outlinePixels * kOutlineStepsPerPixel), 0, 255);

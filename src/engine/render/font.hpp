@@ -36,8 +36,6 @@ public:
     float Descent() const;
     bool Has(char32_t character) const;
     float Advance(char32_t character) const;
-    /// Added to the advance of `left` when `right` follows it.
-    float Kerning(char32_t left, char32_t right) const;
 
     /// With an outline the glyph is that many pixels fatter all round: draw it behind the plain one.
     const Glyph& GlyphAt(char32_t character, int pixelSize, float outlinePixels = 0) const;

@@ -45,7 +45,6 @@ public:
     static void Describe(Type<TrailRenderer>& type);
 
     void Clear() { marks.clear(); }
-    int PositionCount() const { return static_cast<int>(marks.size()); }
     void Draw(DrawList& list, const Camera& camera) override;
 
     /// How long a point lasts, in seconds.

@@ -32,8 +32,6 @@ RoutineHandle Component::Start(Routine routine) {
     return RoutineScheduler::Get().Start(std::move(routine), this, false);
 }
 
-void Component::StopAllRoutines() { RoutineScheduler::Get().EndAllOf(*this, false); }
-
 RoutineHandle Component::CallAfter(float seconds, std::function<void()> action) {
     if (life.fate >= detail::Fate::Ending) return {};
     return RoutineScheduler::Get().Start(CallLater(seconds, std::move(action)), this, true);

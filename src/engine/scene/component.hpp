@@ -55,7 +55,6 @@ public:
 
     /// Runs the routine to its first wait inside the call. It ends when the object is deactivated or destroyed.
     RoutineHandle Start(Routine routine);
-    void StopAllRoutines();
     /// Calls `action` after scaled seconds, whether or not the object is active, unless this is destroyed first.
     RoutineHandle CallAfter(float seconds, std::function<void()> action);
 

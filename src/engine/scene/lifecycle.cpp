@@ -313,12 +313,6 @@ void Lifecycle::RunList(Hook which) {
     });
 }
 
-bool Lifecycle::AnyHas(Hook hook) const {
-    const HookList& list = lists.at(static_cast<unsigned>(hook));
-    return std::ranges::any_of(list.members, &Component::IsRunning) ||
-           std::ranges::any_of(list.joining, &Component::IsRunning);
-}
-
 void Lifecycle::Broadcast(FunctionRef<void(Component&)> call) {
     const std::size_t first = visits.size();
     for (Scene* scene : {&Scenes::Persistent(), &Scenes::Active()}) {

@@ -54,7 +54,6 @@ public:
 
     void RunPendingStarts();
     void RunHook(Hook hook);
-    bool AnyHas(Hook hook) const;
     /// Calls every active, enabled component of the running scenes.
     void Broadcast(FunctionRef<void(Component&)> call);
     /// Calls the created components of an object, or of its whole tree.

@@ -75,7 +75,6 @@ public:
 
     /// Runs to the next wait, whatever the last one was. False once it has finished. Its errors pass to the caller.
     bool Step() { return handle && Step(handle); }
-    bool Finished() const { return !handle || handle.done(); }
     /// What the last `Step` stopped at.
     RoutineWait CurrentWait() const { return handle.promise().wait; }
     explicit operator bool() const { return static_cast<bool>(handle); }

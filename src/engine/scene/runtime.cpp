@@ -121,7 +121,6 @@ int Runtime::TargetFrameRate() { return Flags().targetFrameRate; }
 void Runtime::SetTargetFrameRate(int rate) { Flags().targetFrameRate = rate; }
 
 void Runtime::RunHook(Hook hook) { Lifecycle::Get().RunHook(hook); }
-bool Runtime::AnyComponentHas(Hook hook) { return Lifecycle::Get().AnyHas(hook); }
 void Runtime::RunPendingStarts() { Lifecycle::Get().RunPendingStarts(); }
 
 void Runtime::RunPhase(Phase phase) {

@@ -92,8 +92,6 @@ public:
 
     /// Runs the pending starts, then one of the four per-frame hooks on every running component that has it.
     static void RunHook(Hook hook);
-    /// Whether `RunHook` would call anything.
-    static bool AnyComponentHas(Hook hook);
     static void RunPendingStarts();
     static void RunPhase(Phase phase);
 

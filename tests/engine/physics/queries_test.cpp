@@ -77,9 +77,9 @@ TEST_F(Queries, APolygonHasHolesAndFollowsTheTurnAboutY) {
         EXPECT_THAT(crate.Position(), IsAt(side * 2, 1.5f, 0.03f));
         DestroyImmediate(crate.GetObject());
     }
-    polygon.SetPathCount(1);
+    polygon.SetPaths({polygon.GetPath(0)});
     EXPECT_TRUE(polygon.OverlapPoint({-2, 2}));
-    EXPECT_THROW(polygon.SetPath(1, {}), RangeError);
+    EXPECT_THROW(polygon.GetPath(1), RangeError);
 }
 
 TEST_F(Queries, DistanceIsSignedAndWorksOnIgnoredPairs) {
