@@ -35,7 +35,7 @@ ENGINE_ASSET(GraphAsset, ".graph.yaml") { return std::make_shared<GraphAsset>(so
 
 ENGINE_TYPE(GraphOwner, Component) {
     type.FIELD(graph).FIELD(autoUpdate).FIELD(onStopped).READABLE(running).Readable("activity", &GraphOwner::Activity);
-    type.OPERATION(RestartBehaviour).OPERATION(StopBehaviour);
+    type.OPERATION(StopBehaviour);
 }
 ENGINE_SUBTYPE(BehaviourTreeOwner);
 ENGINE_TYPE(StateGraphOwner, GraphOwner) {
@@ -106,11 +106,6 @@ void GraphOwner::Interrupt() {
     root->Reset();
     if (auto* machine = dynamic_cast<StateGraph*>(root.get())) machine->Leave();
     onStopped(stoppedWithSuccess);
-}
-
-void GraphOwner::RestartBehaviour() {
-    StopBehaviour();
-    StartBehaviour(everyFrame);
 }
 
 std::string GraphOwner::Activity() const {

@@ -41,7 +41,6 @@ public:
     void UpdateBehaviour();
     /// Interrupts every running task. From inside a tick, the tick is cut short first.
     void StopBehaviour(bool success = true);
-    void RestartBehaviour();
     /// Whether the graph has been started and not stopped.
     bool IsRunning() const { return running; }
     /// Stopped during the tick that is under way.

@@ -107,9 +107,7 @@ private:
     BlackboardOnly<T> saveAs;
 };
 
-using RandomFloat = RandomNumber<float>;
 using RandomInt = RandomNumber<int>;
-ENGINE_STOCK_SUBTYPE(RandomFloat);
 ENGINE_STOCK_SUBTYPE(RandomInt);
 
 /// Sets a trigger, or with a value a parameter of whatever type the animator declares. Fails when it declares none.

@@ -1,9 +1,5 @@
 // The engine's own composites. Content names them; no code does.
 
-#include <algorithm>
-#include <numeric>
-
-#include "engine/base/random.hpp"
 #include "engine/graph/graph_loader.hpp"
 
 namespace engine::stock {
@@ -42,47 +38,6 @@ ENGINE_STOCK_SUBTYPE(Sequence);
 ENGINE_STOCK_SUBTYPE(Selector);
 ENGINE_STOCK_SUBTYPE(DynamicSequence);
 ENGINE_STOCK_SUBTYPE(DynamicSelector);
-
-/// A selector that draws a new order for each run. A child's weight is its share of the chance to come next.
-class RandomSelector : public Selector {
-public:
-    static void Describe(Type<RandomSelector>& type);
-
-    void Read(const Node& node, GraphLoader& loader) override {
-        Selector::Read(node, loader);
-        if (weights.empty()) weights.assign(children.size(), 1.f);
-        if (weights.size() != children.size()) node.Fail("expected one weight for each child");
-        order.resize(children.size());
-    }
-
-private:
-    TreeNode& ChildAt(int turn) override { return *children[order[turn]]; }
-
-    TaskStatus OnExecute(SceneObject& agent, Blackboard& blackboard) override {
-        if (Status() == Resting) Shuffle();
-        return Selector::OnExecute(agent, blackboard);
-    }
-
-    void Shuffle() {
-        const auto weightOf = [&](int child) { return std::max(weights[child].Value(), 0.f); };
-        std::iota(order.begin(), order.end(), 0);
-        for (auto next = order.begin(); next != order.end(); ++next) {
-            float total = 0;
-            for (auto rest = next; rest != order.end(); ++rest) total += weightOf(*rest);
-            float draw = Random::Value() * total;
-            const auto drawn = std::find_if(next, order.end(), [&](int child) {
-                draw -= weightOf(child);
-                return draw <= 0 && weightOf(child) > 0;
-            });
-            if (drawn != order.end()) std::iter_swap(next, drawn);
-        }
-    }
-
-    std::vector<Parameter<float>> weights;
-    std::vector<int> order;
-};
-
-ENGINE_STOCK_NODE(RandomSelector, Composite) { type.FIELD(weights); }
 
 /// Runs all its children at every tick, each to its end once. What ends it interrupts the rest.
 class Parallel : public Composite {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/random.hpp"
 #include "engine/graph/operand.hpp"
 
 namespace engine::stock {
@@ -110,18 +109,5 @@ private:
 };
 
 ENGINE_STOCK_NODE(Consume, ConditionTask) { type.FIELD(flag); }
-
-class Chance : public ConditionTask {
-public:
-    static void Describe(Type<Chance>& type);
-
-private:
-    bool OnCheck() override { return Random::Value() < probability.Value() || probability.Value() >= 1; }
-    const char* MainField() const override { return "probability"; }
-
-    Parameter<float> probability = 0.5f;
-};
-
-ENGINE_STOCK_NODE(Chance, ConditionTask) { type.FIELD(probability); }
 
 }  // namespace engine::stock

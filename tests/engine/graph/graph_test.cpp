@@ -116,7 +116,7 @@ TEST_F(Graphs, ATaskMayKillOrRestartItsOwnCharacterMidTick) {
     EXPECT_FALSE(owner->IsRunning());
 
     Run(graph);
-    Get<Diary>("Agent").onAct = [&] { owner->RestartBehaviour(), owner->UpdateBehaviour(); };
+    Get<Diary>("Agent").onAct = [&] { owner->StopBehaviour(), owner->StartBehaviour(), owner->UpdateBehaviour(); };
     Tick();
     Tick();
     EXPECT_EQ(Written(), "a+a.a-a+a.a-");
@@ -175,10 +175,9 @@ TEST_F(Graphs, StockNodesEndWhenAndHowTheyShould) {
         {"{DynamicSequence: [{If: $Yes}, [{Set: {Yes: false}}, Idle]]}", 2, Failure},
         {"{Repeat: {times: 2, do: {Cooldown: {seconds: 1, do: {Wait: 0}}}}}", 2, Failure},
         {"{Repeat: {times: 2, do: {Selector: [{Once: {Wait: 0.04}}, {If: not $Yes}]}}}", 4, Failure},
-        {"{RandomSelector: {weights: [0, 1, 1], do: [Idle, {If: not $Yes}, {Wait: 0.02}]}}", 2, Success},
         {"{Succeed: {If: not $Yes}}", 1, Success},
         {"{WaitUntil: {Any: [$N > 1, $Mood == Cross]}}", 1, Success},
-        {"{If: [$N >= 1, $N <= 1, $X != 2, not $X < 1.5, not $Who, $Who == null, {Chance: 1}]}", 1, Success},
+        {"{If: [$N >= 1, $N <= 1, $X != 2, not $X < 1.5, not $Who, $Who == null]}", 1, Success},
         {"{ActionList: [{Wait: 0.02}, {Run: nap}]}", 3, Success},
         {"[{RandomInt: {min: 5, max: 5, saveAs: $N}}, {If: $N == 5}]", 1, Success},
     };
@@ -269,7 +268,7 @@ TEST_F(Graphs, AFaultIsALoadErrorWithItsLine) {
         {"{Wait: $Sped}", ".graph.yaml:2: unknown variable 'Sped'; the nearest is 'Speed'"},
         {"{Work: {place: $Speed}}", "is a float"},
         {"{If: Idle}", "expected a condition"},
-        {"{RandomFloat: {saveAs: 3}}", "$variable"},
+        {"{RandomInt: {saveAs: 3}}", "$variable"},
         {"{CheckField: Diary.wating}", "waiting"},
         {"{Run: loop}\nsubtrees: {loop: {Run: loop}}", ".graph.yaml:3: 'loop' runs itself"},
     };
