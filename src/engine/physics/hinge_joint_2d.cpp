@@ -9,7 +9,7 @@
 namespace engine {
 
 ENGINE_TYPE(HingeJoint2D, Component) {
-    type.FIELD(anchor).FIELD(connectedBody).FIELD(enableCollision).FIELD(useLimits).FIELD(limits);
+    type.FIELD(anchor).FIELD(useLimits).FIELD(limits);
 }
 
 HingeJoint2D::HingeJoint2D() : joint(std::make_unique<physics::JointSlot>()) {}
@@ -27,8 +27,7 @@ void HingeJoint2D::Connect() {
     if (joint->Get()) return;
     const Ref<Rigidbody2D> own = AttachedBody();
     b2Body* held = own ? own->body->Solver() : nullptr;
-    b2Body* holder = connectedBody ? connectedBody->body->Solver() : &physics::Simulation::Get().world.Ground();
-    if (!held || !holder || held == holder) return;
+    if (!held) return;
 
     // The body may have been placed since the transform last showed it.
     const Transform& transform = GetTransform();
@@ -37,10 +36,9 @@ void HingeJoint2D::Connect() {
     if (!physics::IsSane(pivot)) return;
 
     b2RevoluteJointDef definition;
-    definition.Initialize(holder, held, pivot);
+    definition.Initialize(&physics::Simulation::Get().world.Ground(), held, pivot);
     if (!startAngle) startAngle = definition.referenceAngle;
     definition.referenceAngle = *startAngle;
-    definition.collideConnected = enableCollision;
     definition.enableLimit = useLimits && physics::IsSane(physics::ToSolver(limits));
     if (definition.enableLimit) {
         definition.lowerAngle = std::min(limits.x, limits.y) * Math::Deg2Rad;

@@ -11,7 +11,7 @@ namespace physics {
 class JointSlot;
 }
 
-/// Pins the body of its object at one point, to another body or to the world, and lets it turn there. The pin is
+/// Pins the body of its object to the world at one point, and lets it turn there. The pin is
 /// set where the anchor lies at the first step, and the fields are read then.
 class HingeJoint2D : public Component {
 public:
@@ -27,10 +27,6 @@ public:
 
     /// In the object's space.
     Vector2 anchor;
-    /// Empty means the world.
-    Ref<Rigidbody2D> connectedBody;
-    /// Whether the two bodies still collide with each other.
-    bool enableCollision = false;
     bool useLimits = false;
     /// The least and the greatest turn from the pose it started in, in degrees.
     Vector2 limits{-45, 45};
@@ -38,7 +34,7 @@ public:
 private:
     friend class physics::Simulation;
 
-    /// Makes the joint if both bodies are in the simulation and it does not exist.
+    /// Makes the joint if the body is in the simulation and the joint does not exist.
     void Connect();
 
     std::unique_ptr<physics::JointSlot> joint;
