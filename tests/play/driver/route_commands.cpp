@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "ui/hud/game_main_ui.hpp"
 #include "core/run/temp_data.hpp"
@@ -48,8 +49,34 @@ DRIVER_COMMAND(route) {
     std::ifstream file(Runtime::ExecutableFolder() + "/fixtures/../play/routes/" + fileName);
     if (!file) throw Error("there is no " + fileName);
 
+    // A share below 1 plays only the first part of the cues and leaves the hero where they end.
     Player& player = Ready(driver);
-    player.playsBest = !command.words.empty() && command.Word(0) == "best";
+    player.playsBest = false;
+    double share = 1;
+    for (const std::string& word : command.words) {
+        if (word == "best") {
+            player.playsBest = true;
+        } else {
+            share = Node::Plain(word).AsDouble();
+            if (!(share >= 0 && share <= 1)) throw Error("the share must be from 0 to 1");
+        }
+    }
+    if (share < 1) {
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) lines.push_back(line);
+        const auto isCue = [](const std::string& line) {
+            const std::string_view text = Trim(line);
+            return !text.empty() && !text.starts_with('#');
+        };
+        const auto cues = static_cast<double>(std::ranges::count_if(lines, isCue));
+        std::string part;
+        for (int left = static_cast<int>(cues * share); const std::string& line : lines) {
+            if (isCue(line) && left-- == 0) break;
+            part += line + '\n';
+        }
+        std::istringstream stream(part);
+        return driver.Play(stream, fileName);
+    }
     driver.Play(file, fileName);
     player.GoTo(Driver::Require("Goal").GetTransform().Position());
     if (!player.HasArrived()) throw Error("the goal did not end the stage");
