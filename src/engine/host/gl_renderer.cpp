@@ -19,6 +19,9 @@ vec4 Shade() {
     return vec4(0.0);
 })";
 
+/// Frames after which a picture of the whole screen for a full-screen pass is let go, if no pass wants it.
+constexpr int kFramesToKeepCapture = 60;
+
 const void* ByteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 int LevelsFor(int width, int height) {
@@ -62,6 +65,7 @@ GlRenderer::~GlRenderer() {
 
 void GlRenderer::Draw(DrawList& list, GLuint framebuffer) {
     for (const Atlas::Change& change : list.TextureAtlas().TakeChanges()) Apply(change);
+    if (capture && ++framesSinceCapture > kFramesToKeepCapture) capture.reset();
     Upload(list);
     Bind(framebuffer);
     glViewport(0, 0, list.Width(), list.Height());
@@ -133,6 +137,7 @@ void GlRenderer::Bind(GLuint framebuffer) {
 
 void GlRenderer::BeginCapture(const DrawList& list) {
     if (!capture || !capture->HasSize(list.Width(), list.Height())) capture.emplace(list.Width(), list.Height());
+    framesSinceCapture = 0;
     Bind(capture->Framebuffer());
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);

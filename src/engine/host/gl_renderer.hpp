@@ -42,6 +42,7 @@ private:
     std::map<std::string, std::unique_ptr<GlProgram>, std::less<>> programs;
     std::vector<GLuint> surfaces;
     std::optional<GlTarget> capture;
+    int framesSinceCapture = 0;
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;

@@ -1,6 +1,7 @@
 #include "engine/host/window.hpp"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 180;
+constexpr int kLargestHeapBlock = 128 << 10;
 
 /// With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
 bool FellBackToNoDisplay() {
@@ -22,6 +24,9 @@ bool FellBackToNoDisplay() {
 
 Window::Window(Kind kind, const std::string& title, int width, int height) {
     const bool shown = kind == Kind::Shown;
+    // The software renderer keeps pictures in memory of its own. Mapped one by one, a picture that is let go leaves
+    // the process at once, where in the heap it would often stay, free but resident.
+    if (shown) mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     if (!shown) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
