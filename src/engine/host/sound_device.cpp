@@ -226,9 +226,15 @@ void SoundDevice::Stop(VoiceId voice) {
 }
 
 void SoundDevice::Flush() {
-    for (Channel& channel : channels) {
-        if (channel.waitingFor && !channel.paused) BeginIfDecoded(channel);
+    const auto freeIfOver = [this](Channel& channel) {
         if (channel.voice != 0 && !channel.waitingFor && (!channel.sounding || channel.ended)) Free(channel);
+    };
+    // Ended sounds give up their samples first, so that a sound that begins now can let them go.
+    std::ranges::for_each(channels, freeIfOver);
+    for (Channel& channel : channels) {
+        if (!channel.waitingFor || channel.paused) continue;
+        BeginIfDecoded(channel);
+        freeIfOver(channel);  // one that could not be decoded
     }
     std::erase_if(abandoned, [](const auto& opening) { return IsReady(opening); });
 }
