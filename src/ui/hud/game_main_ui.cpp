@@ -260,6 +260,9 @@ void GameMainUI::BackHome() {
 }
 
 Routine GameMainUI::CoBackHome() {
+    // The way home unpauses the game; the pause menu, still there until the stage goes, must not pause it again.
+    m_isPause = false;
+    m_pauseMenu->SetButtunsEnabled(false);
     VantorEngineEvent::Trigger(VantorEngineEventTypes::UnPause);
     HomeUISelector::SelectionFromPreviousScene() = HomeUISelector::Selection::Home;
     const std::shared_ptr<SceneLoad> load = Scenes::LoadInBackground("Title");
