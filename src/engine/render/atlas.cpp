@@ -3,6 +3,7 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "engine/render/texture.hpp"
@@ -61,6 +62,11 @@ Atlas::Coverage::Coverage(const Bitmap& bitmap)
 }
 
 Atlas::Atlas(std::size_t budgetInBytes) : budget(budgetInBytes) {}
+
+std::uint64_t Atlas::NewGeneration() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
 
 Atlas::~Atlas() = default;
 
@@ -158,6 +164,7 @@ bool Atlas::ReleaseStalest() {
     bytesInUse -= stalest->bytes;
     *stalest = {};
     std::erase_if(places, [&](const auto& entry) { return entry.second.surface == index; });
+    generation = NewGeneration();
     changes.push_back({Change::Kind::Release, index});
     return true;
 }

@@ -70,8 +70,13 @@ public:
     ~Atlas();
 
     void BeginFrame();
-    /// `alone` asks for a surface that holds nothing else.
+    /// `alone` asks for a surface that holds nothing else. The place stays as it is for this generation.
     const Place& Locate(const Texture& texture, bool alone);
+    /// Changes whenever a place that `Locate` gave may have gone, and differs between atlases, so that one number
+    /// tells whoever keeps a place whether it still holds.
+    std::uint64_t Generation() const { return generation; }
+    /// What `Locate` does to a place that it finds, for a place of this generation kept by the caller.
+    void Touch(const Place& place) { surfaces[place.surface].lastUsed = frame; }
     /// Hands over the changes made since the last call.
     std::vector<Change> TakeChanges();
     std::size_t BytesInUse() const { return bytesInUse; }
@@ -91,7 +96,10 @@ private:
     void Write(int surface, int x, int y, Bitmap bitmap);
     bool ReleaseStalest();
 
+    static std::uint64_t NewGeneration();
+
     std::size_t budget;
+    std::uint64_t generation = NewGeneration();
     std::size_t bytesInUse = 0;
     std::int64_t frame = 0;
     std::vector<Surface> surfaces;

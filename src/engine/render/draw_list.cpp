@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/material.hpp"
 #include "engine/render/texture.hpp"
@@ -17,6 +18,12 @@ constexpr float kLargeOnScreen = 256 * 256;
 float Saturated(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
 
 std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(share * 255 + 0.5f); }
+
+/// Alike to the bit, so that a value kept is used only where working it out again gives the same.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace
 
@@ -81,8 +88,9 @@ void DrawList::Reset(int screenWidth, int screenHeight) {
     styles.assign(1, DrawStyle{});
     clips.assign(1, PixelRect{0, 0, width, height});
     transform = {};
+    knowsInView = false;
     paint = {};
-    lastTexture = 0;
+    located.fill({});
     atlas.BeginFrame();
 }
 
@@ -95,7 +103,6 @@ void DrawList::SetMaterial(const Material* material, const MaterialProperties* o
     if (material == paint.material && !overrides && !paint.overridden) return;
 
     paint = {.material = material, .overridden = overrides != nullptr};
-    lastTexture = 0;
     if (material) {
         paint.additive = material->blend == Blend::Additive;
         paint.alone = material->movesUvs;
@@ -124,18 +131,23 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const Color& co
 }
 
 void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color) {
-    const Pixel tint = Tint(color);
-    if ((tint == Pixel{} && !IsWritingMask()) || !IsInView(area)) return;
+    QuadCache once;
+    AddQuad(texture, area, uv, color, once);
+}
 
-    const Atlas::Place& place = Locate(texture);
-    QuadAxis across{area.x, area.x + area.width, uv.x, uv.x + uv.width};
-    QuadAxis up{area.y, area.y + area.height, uv.y, uv.y + uv.height};
+void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color,
+                       QuadCache& cache) {
+    const Pixel tint = Tint(color, cache);
+    const bool knownInView = knowsInView && SameBits(area, inView);
+    if ((tint == Pixel{} && !IsWritingMask()) || !(knownInView || IsInView(area))) return;
+
     // Filling pixels is the dearest part of a frame, so a picture's empty margins are not drawn.
     const bool marginsAreEmpty = !paint.alone && !IsWritingMask() && !(texture && texture->Repeats());
-    if (marginsAreEmpty &&
-        !(across.Crop(place.visibleLeft, place.visibleRight) && up.Crop(place.visibleBottom, place.visibleTop))) {
-        return;
-    }
+    Prepare(texture, area, uv, marginsAreEmpty, cache);
+    if (!cache.shows) return;
+    const Atlas::Place& place = *cache.place;
+    const QuadAxis across{cache.from.x, cache.to.x, cache.uvFrom.x, cache.uvTo.x};
+    const QuadAxis up{cache.from.y, cache.to.y, cache.uvFrom.y, cache.uvTo.y};
     const bool shrinks = paint.alone || (texture && Shrinks(*texture, area, uv));
     // Plain drawing in full colour hides what lies under it wherever the picture is opaque. A small picture is left
     // to batch with its neighbours, unless it is drawn large.
@@ -144,8 +156,10 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv,
         AppendVisibleBlocks(place, across, up, tint);
         return;
     }
-    const float pixelsShown = std::abs(Vector2::Cross(transform.right, transform.up) * area.width * area.height);
-    const bool covers = canCover && place.opaque && (place.coverage || pixelsShown >= kLargeOnScreen);
+    const auto pixelsShown = [&] {
+        return std::abs(Vector2::Cross(transform.right, transform.up) * area.width * area.height);
+    };
+    const bool covers = canCover && place.opaque && (place.coverage || pixelsShown() >= kLargeOnScreen);
     AppendQuad(place, {across.from, up.from}, {across.to, up.to}, {across.uvFrom, up.uvFrom}, {across.uvTo, up.uvTo},
                tint, covers);
     commands.back().shrinks = commands.back().shrinks || shrinks;
@@ -202,6 +216,7 @@ Rect DrawList::View() const {
 }
 
 void DrawList::PushClip(const Rect& area) {
+    knowsInView = false;
     const Rect box = transform.Bounds(area);
     const PixelRect outer = clips.back();
     const auto within = [](float value, int start, int length) {
@@ -213,6 +228,7 @@ void DrawList::PushClip(const Rect& area) {
 }
 
 void DrawList::PopClip() {
+    knowsInView = false;
     if (clips.size() > 1) clips.pop_back();
 }
 
@@ -252,13 +268,50 @@ int DrawList::DrawCalls() const {
         std::ranges::count_if(commands, [](const DrawCommand& command) { return command.indexCount > 0; }));
 }
 
+void DrawList::Prepare(const Texture* texture, const Rect& area, const Rect& uv, bool cropped, QuadCache& cache) {
+    const std::uint64_t serial = (texture ? *texture : Texture::White()).Serial();
+    if (cache.place && cache.atlasGeneration == atlas.Generation() && cache.texture == serial &&
+        cache.alone == paint.alone && cache.cropped == cropped && SameBits(cache.area, area) && SameBits(cache.uv, uv)) {
+        atlas.Touch(*cache.place);
+        return;
+    }
+    const Atlas::Place& place = Locate(texture);
+    QuadAxis across{area.x, area.x + area.width, uv.x, uv.x + uv.width};
+    QuadAxis up{area.y, area.y + area.height, uv.y, uv.y + uv.height};
+    cache.atlasGeneration = atlas.Generation();
+    cache.texture = serial;
+    cache.alone = paint.alone;
+    cache.cropped = cropped;
+    cache.area = area;
+    cache.uv = uv;
+    cache.place = &place;
+    cache.shows =
+        !cropped ||
+        (across.Crop(place.visibleLeft, place.visibleRight) && up.Crop(place.visibleBottom, place.visibleTop));
+    cache.from = {across.from, up.from};
+    cache.to = {across.to, up.to};
+    cache.uvFrom = {across.uvFrom, up.uvFrom};
+    cache.uvTo = {across.uvTo, up.uvTo};
+}
+
 const Atlas::Place& DrawList::Locate(const Texture* texture) {
     if (!texture) texture = &Texture::White();
-    if (texture->Serial() != lastTexture) {
-        lastPlace = atlas.Locate(*texture, paint.alone);
-        lastTexture = texture->Serial();
+    const std::uint64_t key = texture->Serial() * 2 + paint.alone;
+    Located& slot = located[texture->Serial() % kLocatedSlots];
+    if (slot.key != key) slot = {key, &atlas.Locate(*texture, paint.alone)};
+    return *slot.place;
+}
+
+Pixel DrawList::Tint(const Color& color, QuadCache& cache) const {
+    if (!cache.tinted || cache.additive != paint.additive || !SameBits(cache.color, color) ||
+        !SameBits(cache.paintTint, paint.tint)) {
+        cache.tint = Tint(color);
+        cache.tinted = true;
+        cache.additive = paint.additive;
+        cache.color = color;
+        cache.paintTint = paint.tint;
     }
-    return lastPlace;
+    return cache.tint;
 }
 
 Pixel DrawList::Tint(const Color& color) const {
@@ -274,13 +327,17 @@ void DrawList::AppendVertex(const Atlas::Place& place, Vector2 position, Vector2
         {onScreen.x, onScreen.y, place.left + uv.x * place.width, place.bottom + uv.y * place.height, tint});
 }
 
+/// As four calls of `AppendVertex` would do it, with each number worked out once.
 void DrawList::AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo, Pixel tint,
                           bool covers) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    AppendVertex(place, from, uvFrom, tint);
-    AppendVertex(place, {to.x, from.y}, {uvTo.x, uvFrom.y}, tint);
-    AppendVertex(place, to, uvTo, tint);
-    AppendVertex(place, {from.x, to.y}, {uvFrom.x, uvTo.y}, tint);
+    const float left = place.left + uvFrom.x * place.width, right = place.left + uvTo.x * place.width;
+    const float bottom = place.bottom + uvFrom.y * place.height, top = place.bottom + uvTo.y * place.height;
+    const Vector2 a = transform(from), b = transform({to.x, from.y}), c = transform(to), d = transform({from.x, to.y});
+    vertices.insert(vertices.end(), {{a.x, a.y, left, bottom, tint},
+                                     {b.x, b.y, right, bottom, tint},
+                                     {c.x, c.y, right, top, tint},
+                                     {d.x, d.y, left, top, tint}});
     CommandFor(place.surface, covers).indexCount += 6;
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
@@ -293,6 +350,15 @@ bool DrawList::Shrinks(const Texture& texture, const Rect& area, const Rect& uv)
 bool DrawList::IsWritingMask() const { return !masks.empty() && !masks.back().side; }
 
 DrawCommand& DrawList::CommandFor(int surface, bool covers) {
+    // Unmasked, most shapes join the command before them: that test alone, on the fields that can differ.
+    if (masks.empty() && !commands.empty()) {
+        DrawCommand& last = commands.back();
+        if (last.kind == DrawCommand::Kind::Triangles && last.surface == surface && last.style == paint.style &&
+            last.covers == covers && last.maskLevel == DrawCommand::kUnmasked && last.cutoff == 0 &&
+            last.clip == clips.back()) {
+            return last;
+        }
+    }
     DrawCommand wanted{.clip = clips.back(), .surface = surface, .style = paint.style, .covers = covers};
     if (!masks.empty()) {
         wanted.maskLevel = static_cast<int>(std::ranges::count(masks, MaskSide::Inside, &Mask::side));

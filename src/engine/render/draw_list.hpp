@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -72,13 +73,47 @@ struct QuadAxis;
 /// become one command. It points at materials, so the host must draw it before the game runs on.
 class DrawList {
 public:
+    /// What a quad that is drawn frame after frame comes to before its transform: its place in the atlas, its corners
+    /// once its empty margins are cut off, and its tint. Whoever draws it keeps this and hands it back each time; it
+    /// is worked out anew whenever anything that it came from has changed, so that the quad is what it would be
+    /// without it.
+    class QuadCache {
+        friend class DrawList;
+
+        std::uint64_t atlasGeneration = 0;
+        std::uint64_t texture = 0;
+        bool alone = false;
+        bool cropped = false;
+        Rect area{};
+        Rect uv{};
+        const Atlas::Place* place = nullptr;
+        /// Whether anything is left once the margins are cut off.
+        bool shows = false;
+        Vector2 from{}, to{}, uvFrom{}, uvTo{};
+
+        bool tinted = false;
+        bool additive = false;
+        Color color{};
+        Color paintTint{};
+        Pixel tint{};
+    };
+
     /// Starts a frame, keeping the memory of the last.
     void Reset(int screenWidth, int screenHeight);
     int Width() const { return width; }
     int Height() const { return height; }
 
     /// Maps the positions that follow to screen pixels, origin bottom left.
-    void SetTransform(const Affine& toScreen) { transform = toScreen; }
+    void SetTransform(const Affine& toScreen) {
+        transform = toScreen;
+        knowsInView = false;
+    }
+    /// Notes that `area` has been found in view under the current transform and clip, so that a quad over exactly
+    /// that area is not tested again. A new transform or clip forgets it.
+    void MarkInView(const Rect& area) {
+        inView = area;
+        knowsInView = true;
+    }
     const Affine& CurrentTransform() const { return transform; }
     /// Null draws plainly.
     void SetMaterial(const Material* material, const MaterialProperties* overrides = nullptr);
@@ -87,6 +122,8 @@ public:
     /// A null texture is plain white. A negative size mirrors.
     void AddQuad(const Texture* texture, const Rect& area, const Color& color);
     void AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color);
+    /// The same, for a quad drawn again and again with the same `cache`.
+    void AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color, QuadCache& cache);
     /// Three indices a triangle, in either winding.
     void AddTriangles(const Texture* texture, std::span<const Vertex> corners,
                       std::span<const std::uint32_t> triangles);
@@ -139,7 +176,10 @@ private:
 
     void AddValues(const MaterialProperties& properties);
     const Atlas::Place& Locate(const Texture* texture);
+    /// Fills `cache` anew unless it holds for these.
+    void Prepare(const Texture* texture, const Rect& area, const Rect& uv, bool cropped, QuadCache& cache);
     Pixel Tint(const Color& color) const;
+    Pixel Tint(const Color& color, QuadCache& cache) const;
     void AppendVertex(const Atlas::Place& place, Vector2 position, Vector2 uv, Pixel tint);
     void AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo, Pixel tint,
                     bool covers = false);
@@ -151,13 +191,22 @@ private:
     int width = 0;
     int height = 0;
     Affine transform;
+    Rect inView;
+    bool knowsInView = false;
     Paint paint;
     std::vector<PixelRect> clips;
     std::vector<Mask> masks;
 
+    /// A place that the atlas gave for a texture this frame, by its serial and whether it was wanted alone. A frame
+    /// draws a few textures over and over, often in turns, and the atlas lets no place go within a frame.
+    struct Located {
+        std::uint64_t key = 0;
+        const Atlas::Place* place = nullptr;
+    };
+    static constexpr std::size_t kLocatedSlots = 32;
+
     Atlas atlas;
-    std::uint64_t lastTexture = 0;
-    Atlas::Place lastPlace;
+    std::array<Located, kLocatedSlots> located{};
 
     std::vector<ScreenVertex> vertices;
     std::vector<std::uint32_t> indices;

@@ -103,7 +103,8 @@ void RenderScene::Gather(DrawList& list, const Camera& camera) {
         const SceneObject& object = renderer->GetObject();
         if (!camera.cullingMask.Contains(object.Layer())) continue;
         list.SetTransform(worldToScreen * Affine::Of(object.GetTransform().LocalToWorld()));
-        if (const std::optional<Rect> area = renderer->LocalArea(); area && !list.IsInView(*area)) continue;
+        const std::optional<Rect> area = renderer->LocalArea();
+        if (area && !list.IsInView(*area)) continue;
 
         const std::size_t firstKey = keys.size();
         AddKey(*renderer);
@@ -112,7 +113,7 @@ void RenderScene::Gather(DrawList& list, const Camera& camera) {
             AddKey(*group);
         }
         std::reverse(keys.begin() + firstKey, keys.end());
-        items.push_back({renderer, list.CurrentTransform(), keys[firstKey], firstKey, keys.size()});
+        items.push_back({renderer, list.CurrentTransform(), area, keys[firstKey], firstKey, keys.size()});
         places.push_back(i);
     }
 }
@@ -157,6 +158,7 @@ void RenderScene::DrawItem(DrawList& list, const Camera& camera, const Item& ite
     const bool isMasked = renderer.maskInteraction != MaskInteraction::None;
     if (isMasked) DrawMasksOf(list, camera, renderer);
     list.SetTransform(item.toScreen);
+    if (item.area) list.MarkInView(*item.area);
     list.SetMaterial(renderer.material.Get(), &renderer.properties);
     Guarded(&renderer, [&] { renderer.Draw(list, camera); });
     if (isMasked) list.EndMask();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +50,8 @@ private:
     struct Item {
         Renderer* renderer;
         Affine toScreen;
+        /// What was found in view, when the renderer gave an area.
+        std::optional<Rect> area;
         SortKey outermost;
         std::size_t firstKey;
         std::size_t endKey;

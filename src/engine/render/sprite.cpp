@@ -69,15 +69,13 @@ Sprite::Sprite(Asset<Texture> texture, Rect region, Vector2 pivot, float pixelsP
     : texture(std::move(texture)), region(region), pivot(pivot), pixelsPerUnit(pixelsPerUnit), border(border) {
     if (!this->texture) throw ArgumentNullError("texture");
     if (!(pixelsPerUnit > 0)) throw ArgumentError("pixelsPerUnit", "Must be above 0");
+    area = Area(Size());
+    const Vector2 textureSize(this->texture->Width(), this->texture->Height());
+    uv = {region.Min() / textureSize, region.Size() / textureSize};
 }
 
 Sprite::Sprite(const Asset<Texture>& texture, float pixelsPerUnit)
     : Sprite(texture, Rect(0, 0, texture->Width(), texture->Height()), {0.5f, 0.5f}, pixelsPerUnit) {}
-
-Rect Sprite::Uv() const {
-    const Vector2 size(texture->Width(), texture->Height());
-    return {region.Min() / size, region.Size() / size};
-}
 
 void Sprite::Draw(DrawList& list, const Rect& area, const Color& color) const {
     list.AddQuad(texture.Get(), area, Uv(), color);

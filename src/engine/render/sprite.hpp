@@ -35,7 +35,7 @@ public:
     const Asset<Texture>& GetTexture() const { return texture; }
     const Rect& Region() const { return region; }
     /// The region in texture coordinates.
-    Rect Uv() const;
+    const Rect& Uv() const { return uv; }
     Vector2 Pivot() const { return pivot; }
     float PixelsPerUnit() const { return pixelsPerUnit; }
     const SpriteBorder& Border() const { return border; }
@@ -43,7 +43,7 @@ public:
     /// In units.
     Vector2 Size() const { return region.Size() / pixelsPerUnit; }
     /// The area it covers round its pivot, at its own size or at another.
-    Rect Area() const { return Area(Size()); }
+    const Rect& Area() const { return area; }
     Rect Area(Vector2 size) const { return {-pivot * size, size}; }
 
     void Draw(DrawList& list, const Rect& area, const Color& color) const;
@@ -56,6 +56,9 @@ private:
     Vector2 pivot;
     float pixelsPerUnit;
     SpriteBorder border;
+    /// Worked out once, as a sprite never changes and is drawn again every frame.
+    Rect area;
+    Rect uv;
 };
 
 }  // namespace engine

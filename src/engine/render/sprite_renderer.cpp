@@ -15,7 +15,11 @@ std::optional<Rect> SpriteRenderer::LocalArea() const {
 void SpriteRenderer::Draw(DrawList& list, const Camera&) {
     if (!sprite) return;
     if (flipX || flipY) list.SetTransform(list.CurrentTransform() * Flip());
-    sprite->Draw(list, UnflippedArea(), color, drawMode, 1 / sprite->PixelsPerUnit());
+    // The common sprite goes straight to its quad, which keeps what does not change from frame to frame.
+    if (drawMode == SpriteDrawMode::Simple) {
+        return list.AddQuad(sprite->GetTexture().Get(), sprite->Area(), sprite->Uv(), color, quad);
+    }
+    sprite->Draw(list, sprite->Area(size), color, drawMode, 1 / sprite->PixelsPerUnit());
 }
 
 Rect SpriteRenderer::UnflippedArea() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/affine.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite.hpp"
 
@@ -26,6 +27,8 @@ public:
 private:
     Rect UnflippedArea() const;
     Affine Flip() const { return Affine::Scaling({flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}); }
+
+    DrawList::QuadCache quad;
 };
 
 }  // namespace engine
