@@ -1,5 +1,7 @@
 #include "engine/scene/transform.hpp"
 
+#include <bit>
+
 #include "engine/scene/component.hpp"
 
 namespace engine {
@@ -14,6 +16,21 @@ Quaternion ThroughScale(Quaternion rotation, Vector3 scale) {
 Vector3 Unscaled(Vector3 v, Vector3 scale) {
     return {scale.x == 0 ? 0 : v.x / scale.x, scale.y == 0 ? 0 : v.y / scale.y, scale.z == 0 ? 0 : v.z / scale.z};
 }
+
+bool HasBits(float value, std::uint32_t bits) { return std::bit_cast<std::uint32_t>(value) == bits; }
+
+constexpr std::uint32_t kZeroBits = 0, kOneBits = 0x3f800000u;
+
+/// Finite and not -0: turning such a number by the identity and shifting it by +0 gives it back to the bit, where a -0
+/// could come back as +0 and an infinity make a NaN of its neighbours.
+bool IsPlain(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    return bits != 0x80000000u && (bits & 0x7f800000u) != 0x7f800000u;
+}
+
+bool IsPlain(Vector3 v) { return IsPlain(v.x) && IsPlain(v.y) && IsPlain(v.z); }
+
+bool IsPlain(Quaternion q) { return IsPlain(q.x) && IsPlain(q.y) && IsPlain(q.z) && IsPlain(q.w); }
 
 }  // namespace
 
@@ -48,12 +65,12 @@ void Transform::SetLocalScale(Vector3 scale) {
 }
 
 Quaternion Transform::Rotation() const {
-    if (stale) Recompute();
+    if (turnStale) RecomputeTurn();
     return worldRotation;
 }
 
 Vector3 Transform::WorldScale() const {
-    if (stale) Recompute();
+    if (turnStale) RecomputeTurn();
     return worldScale;
 }
 
@@ -77,12 +94,25 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
 }
 
 Vector3 Transform::ToLocal(Vector3 position) const {
-    return Parent() ? Parent()->InverseTransformPoint(position) : position;
+    const Transform* parent = Parent();
+    if (!parent || (parent->IsPlainRoot() && IsPlain(position))) return position;
+    return parent->InverseTransformPoint(position);
 }
 
 Quaternion Transform::ToLocal(Quaternion rotation) const {
     const Transform* parent = Parent();
-    return parent ? ThroughScale(parent->Rotation().Inverse() * rotation, parent->WorldScale()) : rotation;
+    if (!parent || (parent->IsPlainRoot() && IsPlain(rotation))) return rotation;
+    return ThroughScale(parent->Rotation().Inverse() * rotation, parent->WorldScale());
+}
+
+/// Such as the folder that a pool keeps its copies in: the long way from the world into its space gives what it was
+/// given, bit for bit, when that is plain.
+bool Transform::IsPlainRoot() const {
+    return !object.parent && HasBits(localPosition.x, kZeroBits) && HasBits(localPosition.y, kZeroBits) &&
+           HasBits(localPosition.z, kZeroBits) && HasBits(localRotation.x, kZeroBits) &&
+           HasBits(localRotation.y, kZeroBits) && HasBits(localRotation.z, kZeroBits) &&
+           HasBits(localRotation.w, kOneBits) && HasBits(localScale.x, kOneBits) && HasBits(localScale.y, kOneBits) &&
+           HasBits(localScale.z, kOneBits);
 }
 
 void Transform::ShowPose(Vector3 position, Quaternion rotation, Vector3 scale) {
@@ -92,18 +122,24 @@ void Transform::ShowPose(Vector3 position, Quaternion rotation, Vector3 scale) {
 
 void Transform::Recompute() const {
     localToWorld = Matrix4x4::TRS(localPosition, localRotation, localScale);
-    worldRotation = localRotation;
-    worldScale = localScale;
-    if (const Transform* parent = Parent()) {
-        localToWorld = parent->LocalToWorld() * localToWorld;
-        worldRotation = parent->worldRotation * ThroughScale(localRotation, parent->worldScale);
-        worldScale = parent->worldScale * localScale;
-    }
+    if (const Transform* parent = Parent()) localToWorld = parent->LocalToWorld() * localToWorld;
     stale = false;
 }
 
+void Transform::RecomputeTurn() const {
+    worldRotation = localRotation;
+    worldScale = localScale;
+    if (const Transform* parent = Parent()) {
+        if (parent->turnStale) parent->RecomputeTurn();
+        worldRotation = parent->worldRotation * ThroughScale(localRotation, parent->worldScale);
+        worldScale = parent->worldScale * localScale;
+    }
+    turnStale = false;
+}
+
 void Transform::MarkStale() {
-    if (std::exchange(stale, true)) return;
+    if (stale && turnStale) return;
+    stale = turnStale = true;
     for (SceneObject* child : object.children) child->transform.MarkStale();
 }
 

@@ -77,8 +77,11 @@ private:
     /// From world space to the parent's.
     Vector3 ToLocal(Vector3 position) const;
     Quaternion ToLocal(Quaternion rotation) const;
+    /// Without a parent, at the origin, unturned and of scale 1, exactly.
+    bool IsPlainRoot() const;
     void ShowPose(Vector3 position, Quaternion rotation, Vector3 scale);
     void Recompute() const;
+    void RecomputeTurn() const;
     void MarkStale();
     void Written(unsigned channels);
     void Announce(const TransformChange& change);
@@ -88,8 +91,10 @@ private:
     Quaternion localRotation;
     Vector3 localScale = Vector3::One;
 
-    /// When this is set, so is that of every descendant.
+    /// When one of these is set, so is that of every descendant. Drawing wants the matrix alone, so the turn and the
+    /// scale in the world are worked out only when asked for.
     mutable bool stale = true;
+    mutable bool turnStale = true;
     mutable Quaternion worldRotation;
     mutable Vector3 worldScale;
     mutable Matrix4x4 localToWorld;
