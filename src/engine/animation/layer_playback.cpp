@@ -145,8 +145,8 @@ void LayerPlayback::Claim(Rig& rig) const {
 void LayerPlayback::Apply(const Rig& rig, std::span<const double> parameters, Pose& pose) {
     shown.resize(pose.size());
     fadeStart.resize(pose.size());
-    sampled = pose;
-    for (PoseValue& value : sampled) value.driven = false;
+    sampled.resize(pose.size());
+    for (std::size_t i = 0; i < pose.size(); ++i) sampled[i] = {pose[i].number, pose[i].switched, false, pose[i].held};
     const float progress = Progress();
     for (int track : playing.state->tracks) rig.Sample(track, progress, parameters, sampled);
     if (leaving.state) Fade(rig, pose);

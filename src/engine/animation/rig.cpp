@@ -66,11 +66,6 @@ void Rig::Sample(int trackIndex, float progress, std::span<const double> paramet
     }
 }
 
-float Rig::Mix(std::size_t channel, float from, float to, float blend) const {
-    if (blend >= 1) return to;
-    return channels[channel].isAngle ? Math::LerpAngle(from, to, blend) : Math::Lerp(from, to, blend);
-}
-
 void Rig::Write(const Pose& pose) {
     for (Bound& bound : properties) WriteProperty(bound, &pose);
 }
@@ -110,6 +105,7 @@ void Rig::WriteProperty(Bound& bound, const Pose* pose) {
     std::optional<Track::Numbers> numbers;
     bool changed = false;
     for (int i = 0; i < property.Width(); ++i) {
+        if (!channels[bound.firstChannel + i].claimed) continue;
         const PoseValue* value = TakeValue(bound.firstChannel + i, pose);
         if (!value) continue;
         if (!numbers) numbers = property.ReadNumbers();

@@ -30,7 +30,10 @@ public:
     /// Lays a claimed track over the pose.
     void Sample(int track, float progress, std::span<const double> parameters, Pose& pose) const;
     /// The number that lies `blend` of the way between two values of a channel.
-    float Mix(std::size_t channel, float from, float to, float blend) const;
+    float Mix(std::size_t channel, float from, float to, float blend) const {
+        if (blend >= 1) return to;
+        return channels[channel].isAngle ? Math::LerpAngle(from, to, blend) : Math::Lerp(from, to, blend);
+    }
 
     /// Runs whatever hooks the writes cause, which may `Release`.
     void Write(const Pose& pose);
