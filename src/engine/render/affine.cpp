@@ -26,13 +26,6 @@ Affine Affine::Inverse() const {
     return inverse;
 }
 
-Rect Affine::Bounds(const Rect& area) const {
-    const Vector2 centre = (*this)({area.x + area.width / 2, area.y + area.height / 2});
-    const float width = std::abs(right.x * area.width) + std::abs(up.x * area.height);
-    const float height = std::abs(right.y * area.width) + std::abs(up.y * area.height);
-    return {centre.x - width / 2, centre.y - height / 2, width, height};
-}
-
 float Affine::LargestScale() const {
     return std::sqrt(std::max(right.x * right.x + right.y * right.y, up.x * up.x + up.y * up.y));
 }

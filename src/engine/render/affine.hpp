@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/base/geometry.hpp"
 #include "engine/base/matrix.hpp"
 
@@ -34,7 +36,12 @@ struct Affine {
     /// A transform that flattens everything has no inverse; then everything maps to the origin.
     Affine Inverse() const;
     /// The upright box round `area` once it is transformed. `area` may have a negative size.
-    Rect Bounds(const Rect& area) const;
+    Rect Bounds(const Rect& area) const {
+        const Vector2 centre = (*this)({area.x + area.width / 2, area.y + area.height / 2});
+        const float width = std::abs(right.x * area.width) + std::abs(up.x * area.height);
+        const float height = std::abs(right.y * area.width) + std::abs(up.y * area.height);
+        return {centre.x - width / 2, centre.y - height / 2, width, height};
+    }
     /// How much the more stretched axis grows.
     float LargestScale() const;
 };

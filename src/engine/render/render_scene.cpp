@@ -108,7 +108,7 @@ void RenderScene::Gather(DrawList& list, const Camera& camera) {
 
         const std::size_t firstKey = keys.size();
         AddKey(*renderer);
-        for (const SortingGroup* group = GroupAround(&object); group;
+        for (const SortingGroup* group = GroupAround(*renderer); group;
              group = GroupAround(group->GetObject().Parent())) {
             AddKey(*group);
         }
@@ -172,6 +172,15 @@ void RenderScene::DrawMasksOf(DrawList& list, const Camera& camera, const Render
         if (!scope || renderer.GetObject().IsWithin(scope->GetObject())) mask->Draw(list, camera);
     }
     list.UseMask(renderer.maskInteraction == MaskInteraction::VisibleInsideMask ? MaskSide::Inside : MaskSide::Outside);
+}
+
+/// Kept by the renderer, as it seldom changes and the way up to it is long.
+const SortingGroup* RenderScene::GroupAround(Renderer& renderer) const {
+    if (renderer.groupsSeen != groupsVersion) {
+        renderer.groupAround = GroupAround(&renderer.GetObject());
+        renderer.groupsSeen = groupsVersion;
+    }
+    return renderer.groupAround;
 }
 
 const SortingGroup* RenderScene::GroupAround(const SceneObject* object) const {

@@ -67,11 +67,14 @@ private:
     void DrawItem(DrawList& list, const Camera& camera, const Item& item) const;
     void DrawMasksOf(DrawList& list, const Camera& camera, const Renderer& renderer) const;
     const SortingGroup* GroupAround(const SceneObject* object) const;
+    const SortingGroup* GroupAround(Renderer& renderer) const;
 
     std::vector<Camera*> cameras;
     std::vector<Renderer*> renderers;
     std::vector<SpriteMask*> masks;
     std::unordered_map<const SceneObject*, SortingGroup*> groups;
+    /// Counts the changes to `groups`, from 1.
+    std::uint64_t groupsVersion = 1;
 
     std::vector<Camera*> camerasByDepth;
     std::vector<Item> items;

@@ -43,4 +43,6 @@ void Renderer::OnEnable() { RenderScene::Current().Add(*this); }
 
 void Renderer::OnDisable() { RenderScene::Current().Remove(*this); }
 
+void Renderer::OnParentChanged() { groupsSeen = 0; }
+
 }  // namespace engine

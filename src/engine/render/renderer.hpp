@@ -44,6 +44,7 @@ protected:
     /// A subclass that overrides these must call them.
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
 
 private:
     friend class RenderScene;
@@ -52,6 +53,10 @@ private:
     /// What `material` is a copy of; set only while it is this renderer's own.
     std::optional<Asset<Material>> copiedFrom;
     std::size_t sceneIndex = 0;
+    /// The innermost sorting group round it, as it was when the scene's groups were as `groupsSeen` counts them; 0
+    /// once its ancestors change.
+    const SortingGroup* groupAround = nullptr;
+    std::uint64_t groupsSeen = 0;
 };
 
 }  // namespace engine

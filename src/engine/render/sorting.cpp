@@ -71,8 +71,16 @@ Node Codec<SortingLayer>::Write(const SortingLayer& value) { return Node::Plain(
 ENGINE_TYPE(Sorted, Component) { type.FIELD(sortingLayer).FIELD(sortingOrder); }
 ENGINE_SUBTYPE(SortingGroup);
 
-void SortingGroup::OnEnable() { RenderScene::Current().groups[&GetObject()] = this; }
+void SortingGroup::OnEnable() {
+    RenderScene& scene = RenderScene::Current();
+    scene.groups[&GetObject()] = this;
+    ++scene.groupsVersion;
+}
 
-void SortingGroup::OnDisable() { RenderScene::Current().groups.erase(&GetObject()); }
+void SortingGroup::OnDisable() {
+    RenderScene& scene = RenderScene::Current();
+    scene.groups.erase(&GetObject());
+    ++scene.groupsVersion;
+}
 
 }  // namespace engine

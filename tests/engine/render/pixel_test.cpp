@@ -170,6 +170,34 @@ TEST_F(PixelTest, TintsBlendsAndMirrors) {
     EXPECT_EQ(offscreen->List().DrawCalls(), 1);
 }
 
+TEST_F(PixelTest, ASpriteDrawnFrameAfterFrameShowsEachChangeToItsLook) {
+    Stage("- {name: S, scale: [4, 4], components: [SpriteRenderer]}");
+    SpriteRenderer& sprite = Get<SpriteRenderer>("S");
+    const Asset<Sprite> halves = Cells(2, {kRed, kGreen});
+    const Color dimRed(0.5f, 0, 0), dimGreen(0, 0.5f, 0);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Color left, right;
+    } steps[] = {
+        {"none", [] {}, kWhite, kWhite},
+        {"colour", [&] { sprite.color = kBlue; }, kBlue, kBlue},
+        {"sprite", [&] { sprite.sprite = halves; sprite.color = kWhite; }, kRed, kGreen},
+        {"mirrored", [&] { sprite.flipX = true; }, kGreen, kRed},
+        {"material's tint", [&] { sprite.OwnMaterial().SetColor("_Color", {0.5f, 0.5f, 0.5f}); }, dimGreen, dimRed},
+        {"own material given up", [&] { sprite.DestroyOwnMaterial(); sprite.flipX = false; }, kRed, kGreen},
+        {"no sprite", [&] { sprite.sprite = nullptr; }, kBlack, kBlack},
+        {"sprite again", [&] { sprite.sprite = halves; }, kRed, kGreen},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        Shoot();
+        EXPECT_TRUE(Shows({-1, 0}, step.left));
+        EXPECT_TRUE(Shows({1, 0}, step.right));
+    }
+}
+
 TEST_F(PixelTest, ClearPixelsLeaveNoFringe) {
     Stage("- {name: Half, scale: [7.3, 7.3], components: [SpriteRenderer]}");
     Get<Camera>("Camera").backgroundColor = kWhite;
