@@ -84,8 +84,10 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 }
 
 void Transform::ShowPose(Vector3 position, Quaternion rotation) {
-    localPosition = ToLocal(position);
-    localRotation = ToLocal(rotation);
+    const Transform* parent = Parent();
+    const bool asGiven = !parent || (parent->IsPlainRoot() && IsPlain(position) && IsPlain(rotation));
+    localPosition = asGiven ? position : ThroughParent(position);
+    localRotation = asGiven ? rotation : ThroughParent(rotation);
     MarkStale();
 }
 
@@ -95,14 +97,19 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
 
 Vector3 Transform::ToLocal(Vector3 position) const {
     const Transform* parent = Parent();
-    if (!parent || (parent->IsPlainRoot() && IsPlain(position))) return position;
-    return parent->InverseTransformPoint(position);
+    return !parent || (parent->IsPlainRoot() && IsPlain(position)) ? position : ThroughParent(position);
 }
 
 Quaternion Transform::ToLocal(Quaternion rotation) const {
     const Transform* parent = Parent();
-    if (!parent || (parent->IsPlainRoot() && IsPlain(rotation))) return rotation;
-    return ThroughScale(parent->Rotation().Inverse() * rotation, parent->WorldScale());
+    return !parent || (parent->IsPlainRoot() && IsPlain(rotation)) ? rotation : ThroughParent(rotation);
+}
+
+Vector3 Transform::ThroughParent(Vector3 position) const { return Parent()->InverseTransformPoint(position); }
+
+Quaternion Transform::ThroughParent(Quaternion rotation) const {
+    const Transform& parent = *Parent();
+    return ThroughScale(parent.Rotation().Inverse() * rotation, parent.WorldScale());
 }
 
 /// Such as the folder that a pool keeps its copies in: the long way from the world into its space gives what it was

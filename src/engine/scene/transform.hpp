@@ -77,6 +77,9 @@ private:
     /// From world space to the parent's.
     Vector3 ToLocal(Vector3 position) const;
     Quaternion ToLocal(Quaternion rotation) const;
+    /// The whole way into the parent's space, which there must be.
+    Vector3 ThroughParent(Vector3 position) const;
+    Quaternion ThroughParent(Quaternion rotation) const;
     /// Without a parent, at the origin, unturned and of scale 1, exactly.
     bool IsPlainRoot() const;
     void ShowPose(Vector3 position, Quaternion rotation, Vector3 scale);

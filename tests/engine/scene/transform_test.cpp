@@ -1,3 +1,6 @@
+#include <cstring>
+#include <limits>
+
 #include "support/game_test.hpp"
 
 namespace engine {
@@ -29,6 +32,31 @@ TEST_F(Transforms, ATurnAboutYMirrorsDirectionsAndScaleDoesNot) {
     EXPECT_EQ(Find("mirrored").GetTransform().Right(), Vector3::Right);
     Find("inside").GetTransform().SetPosition({5, 5});
     EXPECT_EQ(Find("inside").GetTransform().Position(), Vector3::Zero);
+}
+
+TEST_F(Transforms, UnderAPlainFolderAPoseLandsWhereTheWholeWayThroughItsSpaceWouldPutIt) {
+    Load("- {name: folder, children: [{name: piece}]}");
+    const Transform& folder = Find("folder").GetTransform();
+    Transform& piece = Find("piece").GetTransform();
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const auto bits = [](const auto& value) {
+        std::array<std::uint32_t, sizeof value / 4> words;
+        std::memcpy(words.data(), &value, sizeof value);
+        return words;
+    };
+    for (const Vector3 position : {Vector3(3.5f, -2, 0), Vector3(-0.0f, 0, -0.0f), Vector3(1e-40f, -7, 0),
+                                   Vector3(inf, 1, 0), Vector3(nan, 0, 0)}) {
+        for (const Quaternion rotation : {Quaternion::AroundZ(30), Quaternion::AroundZ(-30), Quaternion{0, -0.0f, 1, 0},
+                                          Quaternion{-0.0f, 0, -0.0f, 1}}) {
+            SCOPED_TRACE(Format("{0} {1} {2} / {3} {4} {5} {6}", position.x, position.y, position.z, rotation.x,
+                                rotation.y, rotation.z, rotation.w));
+            piece.SetPositionAndRotation(position, rotation);
+            EXPECT_EQ(bits(piece.LocalPosition()), bits(folder.InverseTransformPoint(position)));
+            EXPECT_EQ(bits(piece.LocalRotation()), bits(folder.Rotation().Inverse() * rotation.Normalized()));
+            piece.SetPosition(position);
+            EXPECT_EQ(bits(piece.LocalPosition()), bits(folder.InverseTransformPoint(position)));
+        }
+    }
 }
 
 }  // namespace
