@@ -27,14 +27,19 @@ def percentile(values, fraction):
     return ordered[min(len(ordered) - 1, int(fraction * len(ordered)))]
 
 
-def play(drive, world, stage, difficulty):
+def timed_rows(drive, world, stage, difficulty):
+    """Plays a stage along its route and returns the driver's line for each frame, split at its tabs."""
     with tempfile.NamedTemporaryFile("r", suffix=".tsv") as times:
         script = f"stage {world - 1} {stage - 1} {difficulty}\nroute\n"
         run = subprocess.run([drive, "--frame-times", times.name, "-"], input=script, text=True, capture_output=True)
         if run.returncode != 0:
             sys.exit(f"Stage_{world}_{stage} at {difficulty}: {run.stderr.strip()}")
-        rows = [line.rstrip("\n").split("\t") for line in times if line.strip()]
-    return [(scene, int(wall) / 1000, int(work) / 1000) for scene, wall, work in rows]
+        return [line.rstrip("\n").split("\t") for line in times if line.strip()]
+
+
+def play(drive, world, stage, difficulty):
+    rows = timed_rows(drive, world, stage, difficulty)
+    return [(scene, int(wall) / 1000, int(work) / 1000) for scene, wall, work, *_ in rows]
 
 
 def main():

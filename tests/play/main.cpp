@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     app.add_option("script", script, "The script, or - for standard input")->required();
     app.add_option("--save-dir", saveFolder, "Where the save lives; a new empty folder by default");
     app.add_option("--seed", seed, "Seeds the random generator");
-    app.add_option("--frame-times", frameTimes, "Writes each frame's scene, microseconds and processor microseconds, draw list included");
+    app.add_option("--frame-times", frameTimes, "Writes each frame's scene, microseconds and processor microseconds, draw list included, and screens filled");
     app.add_flag("--verbose", verbose, "Prints the log's messages as well as its warnings and errors");
     CLI11_PARSE(app, argc, argv);
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/render/render_scene.hpp"
+#include "play/driver/fill.hpp"
 
 namespace drive {
 namespace {
@@ -112,7 +113,8 @@ void Driver::Frames(int count) {
             const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
             const double work = (ProcessorSeconds() - startWork) * 1e6;
             *frameTimes << Scenes::Active().name << '\t' << Math::RoundToInt(static_cast<float>(took.count())) << '\t'
-                        << Math::RoundToInt(static_cast<float>(work)) << '\n';
+                        << Math::RoundToInt(static_cast<float>(work)) << '\t'
+                        << Format("{0:0.000}", static_cast<float>(ScreensFilled(drawList))) << '\n';
         } else {
             runtime->Frame();
         }

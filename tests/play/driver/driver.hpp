@@ -52,7 +52,8 @@ public:
     /// Quits, and starts again from cold with the same options.
     void Restart();
     /// From now on each frame, with its draw list, is timed and written to `out` as a line of its scene's name, the
-    /// microseconds it took and the microseconds of processor time it used, apart by tabs.
+    /// microseconds it took, the microseconds of processor time it used and the screens its draw list fills, apart by
+    /// tabs.
     void TimeFrames(std::ostream& out) { frameTimes = &out; }
 
     /// By name or the tail of its path; an active one if there is one. Fails when there is none.
