@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -23,6 +24,42 @@ std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(share * 255 
 template <class T>
 bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+/// Pixels away from an edge within which the device may or may not fill a pixel: its centre must lie this far inside
+/// to be sure of it. The device places corners to a 256th of a pixel; the rest is the rounding of the screen's maths.
+constexpr float kEdgeDoubt = 1.0f / 64;
+/// Farther off the screen than this nothing matters, and whole numbers still hold the pixels.
+constexpr float kFarOff = 1 << 20;
+/// Pixels that a draw call more must save to be worth making, and how many a command may become.
+constexpr int kPixelsPerBox = 8192;
+constexpr int kMostBoxesACommand = 4;
+
+int PixelAtOrAfter(float at) { return static_cast<int>(std::ceil(std::clamp(at, -kFarOff, kFarOff))); }
+
+/// The pixels whose centres lie between `low` and `high`, give or take the doubt: [first, end).
+std::pair<int, int> PixelsTouched(float low, float high) {
+    return {PixelAtOrAfter(low - 0.5f - kEdgeDoubt), PixelAtOrAfter(high - 0.5f + kEdgeDoubt + 1e-3f)};
+}
+
+/// The pixels whose centres lie between `low` and `high` beyond any doubt: [first, end).
+std::pair<int, int> PixelsFilled(float low, float high) {
+    return {PixelAtOrAfter(low - 0.5f + kEdgeDoubt + 1e-3f), PixelAtOrAfter(high - 0.5f - kEdgeDoubt)};
+}
+
+PixelRect Within(std::pair<int, int> across, std::pair<int, int> up, const PixelRect& clip) {
+    const int left = std::max(across.first, clip.x), right = std::min(across.second, clip.x + clip.width);
+    const int bottom = std::max(up.first, clip.y), top = std::min(up.second, clip.y + clip.height);
+    if (left >= right || bottom >= top) return {};
+    return {left, bottom, right - left, top - bottom};
+}
+
+PixelRect Around(const PixelRect& a, const PixelRect& b) {
+    if (a.width == 0) return b;
+    if (b.width == 0) return a;
+    const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - bottom};
 }
 
 }  // namespace
@@ -91,6 +128,7 @@ void DrawList::Reset(int screenWidth, int screenHeight) {
     knowsInView = false;
     paint = {};
     located.fill({});
+    hidingQuads.clear();
     atlas.BeginFrame();
 }
 
@@ -163,6 +201,7 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv,
     AppendQuad(place, {across.from, up.from}, {across.to, up.to}, {across.uvFrom, up.uvFrom}, {across.uvTo, up.uvTo},
                tint, covers);
     commands.back().shrinks = commands.back().shrinks || shrinks;
+    if (canCover && place.opaque && !shrinks && !covers) NoteHidingQuad();
 }
 
 /// A large picture is drawn block by block: its empty blocks not at all, and its opaque ones without blending, which
@@ -378,6 +417,112 @@ DrawCommand& DrawList::CommandFor(int surface, bool covers) {
     }
     wanted.firstIndex = static_cast<int>(indices.size());
     return commands.emplace_back(wanted);
+}
+
+void DrawList::LeaveOutHidden() {
+    // From the last command back, so that what covers is known before what it covers. A full-screen pass draws
+    // into a picture of its own, which covers on the screen do not touch.
+    hiddenOnScreen.Reset(width, height);
+    CoverGrid* hidden = &hiddenOnScreen;
+    shownCommands.clear();
+    hidingCursor = hidingQuads.size();
+    for (auto command = commands.rbegin(); command != commands.rend(); ++command) {
+        switch (command->kind) {
+            case DrawCommand::Kind::Clear: hidden->Cover(command->clip); break;
+            case DrawCommand::Kind::EndCapture:
+                hiddenInCapture.Reset(width, height);
+                hidden = &hiddenInCapture;
+                break;
+            case DrawCommand::Kind::BeginCapture: hidden = &hiddenOnScreen; break;
+            case DrawCommand::Kind::Triangles: LeaveOutHiddenIn(*command, *hidden); continue;
+            // The stencil that a mask leaves counts under covers too.
+            case DrawCommand::Kind::RaiseMask:
+            case DrawCommand::Kind::LowerMask: break;
+        }
+        shownCommands.push_back(*command);
+    }
+    std::reverse(shownCommands.begin(), shownCommands.end());
+    std::swap(commands, shownCommands);
+}
+
+/// Keeps the triangles that show at least a pixel, in their order, at the end of the command's range of indices, and
+/// draws them only in boxes round what shows. Then the quads that cover add the pixels they are sure to fill.
+void DrawList::LeaveOutHiddenIn(DrawCommand& command, CoverGrid& hidden) {
+    const int first = command.firstIndex, end = first + command.indexCount;
+    int kept = end;
+    PixelRect shown{};
+    for (int last = end; last > first; last -= 3) {
+        // Only a large triangle is worth finding the part of that shows.
+        const PixelRect touched = TouchedPixels(command, last - 3, last);
+        const bool isLarge = static_cast<std::int64_t>(touched.width) * touched.height > kPixelsPerBox;
+        const PixelRect open = isLarge                            ? hidden.Uncovered(touched)
+                               : hidden.IsAnyUncovered(touched) ? touched
+                                                                : PixelRect{};
+        if (open.width == 0) continue;
+        shown = Around(shown, open);
+        kept -= 3;
+        std::copy(indices.begin() + last - 3, indices.begin() + last, indices.begin() + kept);
+    }
+    if (kept == end) return;
+    command.firstIndex = kept;
+    command.indexCount = end - kept;
+
+    // Scissoring leaves the pixels that are drawn as they were, where cutting the shapes would not. A box more is
+    // a draw call more, worth it only where it saves many pixels.
+    std::array<PixelRect, kMostBoxesACommand> boxes;
+    const bool isLarge = static_cast<std::int64_t>(shown.width) * shown.height > 4 * kPixelsPerBox;
+    const int boxCount = isLarge ? hidden.UncoveredBands(shown, kPixelsPerBox, boxes) : (boxes[0] = shown, 1);
+    for (int i = boxCount - 1; i >= 0; --i) shownCommands.emplace_back(command).clip = boxes[i];
+
+    const bool unmasked = command.maskLevel == DrawCommand::kUnmasked;
+    for (; hidingCursor > 0 && hidingQuads[hidingCursor - 1].firstIndex >= first; --hidingCursor) {
+        const HidingQuad& quad = hidingQuads[hidingCursor - 1];
+        if (unmasked && quad.firstIndex < end) Cover(&vertices[quad.firstVertex], command.clip, hidden);
+    }
+    if (!command.covers || !unmasked) return;
+    // A quad is two triangles on four corners in a row, as AppendQuad makes them.
+    for (int at = command.firstIndex; at + 6 <= end;) {
+        const std::uint32_t* quad = indices.data() + at;
+        if (!(quad[1] == quad[0] + 1 && quad[2] == quad[0] + 2 && quad[3] == quad[0] && quad[4] == quad[0] + 2 &&
+              quad[5] == quad[0] + 3)) {
+            at += 3;  // Half of a quad was hidden.
+            continue;
+        }
+        at += 6;
+        Cover(&vertices[quad[0]], command.clip, hidden);
+    }
+}
+
+/// Only an upright quad is sure to fill the whole box within its edges.
+void DrawList::Cover(const ScreenVertex* corner, const PixelRect& clip, CoverGrid& hidden) {
+    const bool upright = (corner[0].y == corner[1].y && corner[1].x == corner[2].x && corner[2].y == corner[3].y &&
+                          corner[3].x == corner[0].x) ||
+                         (corner[0].x == corner[1].x && corner[1].y == corner[2].y && corner[2].x == corner[3].x &&
+                          corner[3].y == corner[0].y);
+    if (!upright || !std::isfinite(corner[0].x + corner[0].y + corner[2].x + corner[2].y)) return;
+    const auto [left, right] = std::minmax(corner[0].x, corner[2].x);
+    const auto [bottom, top] = std::minmax(corner[0].y, corner[2].y);
+    hidden.Cover(Within(PixelsFilled(left, right), PixelsFilled(bottom, top), clip));
+}
+
+/// A quad just added that hides what lies under it although it is blended: all it shows is opaque, so blending
+/// takes nothing from below.
+void DrawList::NoteHidingQuad() {
+    const auto firstIndex = static_cast<int>(indices.size()) - 6;
+    hidingQuads.push_back({firstIndex, indices[firstIndex]});
+}
+
+PixelRect DrawList::TouchedPixels(const DrawCommand& command, int firstIndex, int endIndex) const {
+    float left = kFarOff, right = -kFarOff, bottom = kFarOff, top = -kFarOff;
+    for (int i = firstIndex; i < endIndex; ++i) {
+        const ScreenVertex& corner = vertices[indices[i]];
+        if (!std::isfinite(corner.x) || !std::isfinite(corner.y)) return command.clip;
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    return Within(PixelsTouched(left, right), PixelsTouched(bottom, top), command.clip);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/base/color.hpp"
 #include "engine/render/affine.hpp"
 #include "engine/render/atlas.hpp"
+#include "engine/render/cover_grid.hpp"
 
 namespace engine {
 
@@ -157,6 +158,10 @@ public:
     Atlas& TextureAtlas() { return atlas; }
     int DrawCalls() const;
 
+    /// Takes out of the finished list whatever opaque shapes drawn after it are sure to paint over, and narrows the
+    /// clip of what they hide in part, so that no pixel is filled in vain and none comes out otherwise.
+    void LeaveOutHidden();
+
 private:
     /// What the current material comes to.
     struct Paint {
@@ -187,6 +192,11 @@ private:
     bool Shrinks(const Texture& texture, const Rect& area, const Rect& uv) const;
     bool IsWritingMask() const;
     DrawCommand& CommandFor(int surface, bool covers = false);
+    void LeaveOutHiddenIn(DrawCommand& command, CoverGrid& hidden);
+    void Cover(const ScreenVertex* corners, const PixelRect& clip, CoverGrid& hidden);
+    void NoteHidingQuad();
+    /// The pixels that the triangles of these indices may touch within the command's clip.
+    PixelRect TouchedPixels(const DrawCommand& command, int firstIndex, int endIndex) const;
 
     int width = 0;
     int height = 0;
@@ -213,6 +223,19 @@ private:
     std::vector<DrawCommand> commands;
     std::vector<DrawStyle> styles;
     std::vector<DrawValue> values;
+
+    /// What covers the screen, and the picture for a full-screen pass, from the end of the list back.
+    CoverGrid hiddenOnScreen;
+    CoverGrid hiddenInCapture;
+    /// The commands that show, last first, while hidden ones are left out.
+    std::vector<DrawCommand> shownCommands;
+    /// Blended quads that hide what lies under them, in the order added: where their indices and corners begin.
+    struct HidingQuad {
+        int firstIndex;
+        std::uint32_t firstVertex;
+    };
+    std::vector<HidingQuad> hidingQuads;
+    std::size_t hidingCursor = 0;
 };
 
 }  // namespace engine

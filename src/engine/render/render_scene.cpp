@@ -65,6 +65,7 @@ void RenderScene::Draw(DrawList& list) {
         list.SetMaterial(nullptr);
         Guarded(nullptr, [&] { overlay(list); });
     }
+    list.LeaveOutHidden();
 }
 
 void RenderScene::DrawCamera(DrawList& list, const Camera& camera) {

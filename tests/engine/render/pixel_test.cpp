@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <functional>
 #include <numeric>
+#include <random>
 
 #include "engine/host/offscreen.hpp"
 #include "engine/render/camera.hpp"
@@ -477,6 +478,125 @@ TEST_F(PixelTest, AGlyphStandsOnItsPenInsideItsOutline) {
     EXPECT_TRUE(PixelIs(stem, 22, kWhite));
     EXPECT_TRUE(PixelIs(stem, 17, kRed));
     EXPECT_TRUE(PixelIs(stem, 11, kBlack));
+}
+
+namespace hidden {
+
+/// How many triangles a list draws. A command drawn in several boxes comes as copies in a row.
+int Triangles(const DrawList& list) {
+    int indices = 0;
+    const DrawCommand* last = nullptr;
+    for (const DrawCommand& command : list.Commands()) {
+        if (!last || command.firstIndex != last->firstIndex || command.indexCount != last->indexCount) {
+            indices += command.indexCount;
+        }
+        last = &command;
+    }
+    return indices / 3;
+}
+
+}  // namespace hidden
+
+// Random scenes of quads at fractional places: opaque ones large and small, translucent ones, covers that meet along
+// a shared edge, clips, a mask, turned quads and a full-screen pass. Leaving out what is hidden changes no pixel.
+TEST_F(PixelTest, LeavingOutWhatIsHiddenChangesNoPixel) {
+    DrawList& list = offscreen->List();
+    std::mt19937 random(7);
+    const auto number = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto chance = [&](float share) { return number(0, 1) < share; };
+    const auto colour = [&](bool opaque) {
+        return Color(number(0, 1), number(0, 1), number(0, 1), opaque ? 1 : number(0.2f, 0.9f));
+    };
+    int before = 0, after = 0;
+    for (int scene = 0; scene < 40; ++scene) {
+        list.Reset(400, 400);
+        list.Clear(kBlack);
+        const bool captures = chance(0.2f);
+        if (captures) list.BeginCapture();
+        for (int shape = 0; shape < 30; ++shape) {
+            const float size = chance(0.3f) ? number(250, 420) : number(5, 120);
+            const Rect area(number(-60, 400), number(-60, 400), size * number(0.5f, 1.5f), size);
+            list.SetTransform({});
+            if (chance(0.1f)) {
+                const float turn = number(0, 1);
+                list.SetTransform({{std::cos(turn), std::sin(turn)}, {-std::sin(turn), std::cos(turn)}, {200, 0}});
+            }
+            const bool clipped = chance(0.15f);
+            if (clipped) list.PushClip({number(0, 200), number(0, 200), number(50, 300), number(50, 300)});
+            if (chance(0.05f)) {
+                list.BeginMask();
+                list.AddQuad(nullptr, {number(0, 300), number(0, 300), 100, 100}, kWhite);
+                list.UseMask(chance(0.5f) ? MaskSide::Inside : MaskSide::Outside);
+                list.AddQuad(nullptr, area, colour(true));
+                list.EndMask();
+            } else if (chance(0.3f)) {
+                // Two covers that meet halfway across a pixel, and something across their seam below them.
+                const float seam = std::floor(area.y) + 0.5f;
+                list.AddQuad(nullptr, {area.x, seam - 100, 300, 100}, colour(true));
+                list.AddQuad(nullptr, {area.x, seam, 300, 100}, colour(true));
+            } else {
+                list.AddQuad(nullptr, area, colour(chance(0.6f)));
+            }
+            if (clipped) list.PopClip();
+        }
+        if (captures) list.EndCapture(nullptr);
+        offscreen->Draw();
+        const Bitmap whole = offscreen->Read();
+        before += hidden::Triangles(list);
+        list.LeaveOutHidden();
+        after += hidden::Triangles(list);
+        offscreen->Draw();
+        Keep(offscreen->Read());
+        ASSERT_TRUE(picture.pixels == whole.pixels) << "scene " << scene;
+    }
+    // Random quads hide a good share of each other.
+    EXPECT_LT(after, before * 3 / 4);
+}
+
+TEST_F(PixelTest, OnlyWhatIsSureToBePaintedOverIsLeftOut) {
+    DrawList& list = offscreen->List();
+    // What hides must come in a command of its own: one command is drawn in one go.
+    const auto leftAfter = [&](const std::function<void()>& front) {
+        list.Reset(400, 400);
+        list.PushClip({0, 0, 399, 400});
+        list.AddQuad(nullptr, {100.2f, 100.7f, 50, 50}, kRed);
+        list.PopClip();
+        front();
+        list.LeaveOutHidden();
+        return hidden::Triangles(list);
+    };
+    const Rect screen(0, 0, 400, 400);
+    // An opaque cover over it, large or small, hides it; anything less does not.
+    EXPECT_EQ(leftAfter([&] { list.AddQuad(nullptr, screen, kGreen); }), 2);
+    EXPECT_EQ(leftAfter([&] { list.AddQuad(nullptr, {100, 100, 51, 51}, kGreen); }), 2);
+    EXPECT_EQ(leftAfter([&] { list.AddQuad(nullptr, screen, kGreen.WithAlpha(0.99f)); }), 4);
+    EXPECT_EQ(leftAfter([&] { list.AddQuad(nullptr, {100.5f, 100, 51, 51}, kGreen); }), 4);
+    EXPECT_EQ(leftAfter([&] {
+                  list.PushClip({0, 0, 140, 400});
+                  list.AddQuad(nullptr, screen, kGreen);
+                  list.PopClip();
+              }),
+              4);
+    EXPECT_EQ(leftAfter([&] {
+                  list.SetTransform({{0.8f, 0.6f}, {-0.6f, 0.8f}, {200, -100}});
+                  list.AddQuad(nullptr, {-400, -400, 1200, 1200}, kGreen);
+              }),
+              4);
+    // The full-screen pass draws into a picture of its own, which the screen's covers do not hide.
+    list.Reset(400, 400);
+    list.BeginCapture();
+    list.AddQuad(nullptr, {100, 100, 50, 50}, kRed);
+    list.EndCapture(nullptr);
+    list.AddQuad(nullptr, screen, kGreen);
+    list.LeaveOutHidden();
+    EXPECT_EQ(hidden::Triangles(list), 4);
+
+    // Half hidden, it is drawn only where it shows.
+    list.Reset(400, 400);
+    list.AddQuad(nullptr, screen, kRed.WithAlpha(0.5f));
+    list.AddQuad(nullptr, {0, 0, 400, 300.5f}, kGreen);
+    list.LeaveOutHidden();
+    EXPECT_EQ(list.Commands().front().clip, (PixelRect{0, 300, 400, 100}));
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+#include "engine/render/cover_grid.hpp"
+
+#include <algorithm>
+#include <bit>
+
+namespace engine {
+namespace {
+
+/// Cells `first` to `last` of a row as the words that hold them: the first and last words' bits, all bits between.
+struct CellSpan {
+    CellSpan(int first, int last)
+        : firstWord(first / 64),
+          lastWord(last / 64),
+          firstBits(~0ull << (first % 64)),
+          lastBits(~0ull >> (63 - last % 64)) {
+        if (firstWord == lastWord) firstBits = lastBits = firstBits & lastBits;
+    }
+
+    std::uint64_t Bits(int word) const { return word == firstWord ? firstBits : word == lastWord ? lastBits : ~0ull; }
+
+    int firstWord, lastWord;
+    std::uint64_t firstBits, lastBits;
+};
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
+    if (left >= right || bottom >= top) return {};
+    return {left, bottom, right - left, top - bottom};
+}
+
+}  // namespace
+
+void CoverGrid::Reset(int screenWidth, int screenHeight) {
+    width = std::max(screenWidth, 0);
+    height = std::max(screenHeight, 0);
+    cells = (width + kCellWidth - 1) / kCellWidth;
+    wordsPerRow = (cells + 63) / 64;
+    words.assign(static_cast<std::size_t>(wordsPerRow) * height, 0);
+    covered = {};
+}
+
+void CoverGrid::Cover(const PixelRect& pixels) {
+    const PixelRect box = Intersection(pixels, {0, 0, width, height});
+    if (box.width == 0) return;
+    // Only cells that lie wholly inside; the last one may be cut short by the screen's edge.
+    const int right = box.x + box.width;
+    const int first = (box.x + kCellWidth - 1) / kCellWidth, last = (right == width ? cells : right / kCellWidth) - 1;
+    if (first > last) return;
+    const CellSpan span(first, last);
+    for (int y = box.y; y < box.y + box.height; ++y) {
+        std::uint64_t* row = Row(y);
+        row[span.firstWord] |= span.firstBits;
+        for (int word = span.firstWord + 1; word < span.lastWord; ++word) row[word] = ~0ull;
+        row[span.lastWord] |= span.lastBits;
+    }
+    const PixelRect marked{first * kCellWidth, box.y, std::min(width, (last + 1) * kCellWidth) - first * kCellWidth,
+                           box.height};
+    if (covered.width == 0) {
+        covered = marked;
+    } else {
+        const int left = std::min(covered.x, marked.x), bottom = std::min(covered.y, marked.y);
+        covered = {left, bottom, std::max(covered.x + covered.width, marked.x + marked.width) - left,
+                   std::max(covered.y + covered.height, marked.y + marked.height) - bottom};
+    }
+}
+
+bool CoverGrid::OpenCells(int y, int first, int last, int& low, int& high) const {
+    const std::uint64_t* row = Row(y);
+    const CellSpan span(first, last);
+    int word = span.firstWord;
+    std::uint64_t open = ~row[word] & span.firstBits;
+    while (!open && word < span.lastWord) {
+        ++word;
+        open = ~row[word] & span.Bits(word);
+    }
+    if (!open) return false;
+    low = word * 64 + std::countr_zero(open);
+    word = span.lastWord;
+    while (!(open = ~row[word] & span.Bits(word))) --word;
+    high = word * 64 + 63 - std::countl_zero(open);
+    return true;
+}
+
+PixelRect CoverGrid::Uncovered(const PixelRect& pixels) const {
+    PixelRect band;
+    return UncoveredBands(pixels, 0, std::span(&band, 1)) ? band : PixelRect{};
+}
+
+bool CoverGrid::IsAnyUncovered(const PixelRect& pixels) const {
+    const PixelRect box = Intersection(pixels, {0, 0, width, height});
+    if (box.width == 0) return false;
+    if (Intersection(box, covered) != box) return true;
+    const int first = box.x / kCellWidth, last = (box.x + box.width - 1) / kCellWidth;
+    int low = 0, high = 0;
+    for (int y = box.y; y < box.y + box.height; ++y) {
+        if (OpenCells(y, first, last, low, high)) return true;
+    }
+    return false;
+}
+
+int CoverGrid::UncoveredBands(const PixelRect& pixels, int pixelsPerBox, std::span<PixelRect> bands) const {
+    const PixelRect box = Intersection(pixels, {0, 0, width, height});
+    if (box.width == 0) return 0;
+    if (Intersection(box, covered).width == 0) {
+        bands[0] = box;
+        return 1;
+    }
+    const int first = box.x / kCellWidth, last = (box.x + box.width - 1) / kCellWidth;
+    const auto pixelsOf = [&](const PixelRect& cells) {
+        const int left = std::max(box.x, cells.x * kCellWidth);
+        const int right = std::min(box.x + box.width, (cells.x + cells.width) * kCellWidth);
+        return PixelRect{left, cells.y, right - left, cells.height};
+    };
+    const auto area = [&](const PixelRect& cells) {
+        const PixelRect inPixels = pixelsOf(cells);
+        return static_cast<std::int64_t>(inPixels.width) * inPixels.height;
+    };
+    const auto around = [](const PixelRect& a, const PixelRect& b) {
+        const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+        return PixelRect{left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+                         std::max(a.y + a.height, b.y + b.height) - bottom};
+    };
+    // Row by row from the bottom, in cells across: a row joins the band below it unless that wastes more than a box
+    // is worth. Past the room for boxes, the two neighbours that waste least together become one.
+    int count = 0;
+    for (int y = box.y; y < box.y + box.height; ++y) {
+        int low = 0, high = 0;
+        if (!OpenCells(y, first, last, low, high)) continue;
+        const PixelRect row{low, y, high + 1 - low, 1};
+        if (count > 0) {
+            PixelRect& below = bands[count - 1];
+            const PixelRect joined = around(below, row);
+            if (area(joined) - area(below) - area(row) <= pixelsPerBox) {
+                below = joined;
+                continue;
+            }
+        }
+        if (count == std::ssize(bands) && count == 1) {
+            bands[0] = around(bands[0], row);
+            continue;
+        }
+        if (count == std::ssize(bands)) {
+            int best = 0;
+            std::int64_t leastWaste = 0;
+            for (int i = 0; i + 1 < count; ++i) {
+                const std::int64_t waste = area(around(bands[i], bands[i + 1])) - area(bands[i]) - area(bands[i + 1]);
+                if (i == 0 || waste < leastWaste) {
+                    best = i;
+                    leastWaste = waste;
+                }
+            }
+            bands[best] = around(bands[best], bands[best + 1]);
+            std::copy(bands.begin() + best + 2, bands.begin() + count, bands.begin() + best + 1);
+            --count;
+        }
+        bands[count++] = row;
+    }
+    for (int i = 0; i < count; ++i) bands[i] = pixelsOf(bands[i]);
+    return count;
+}
+
+}  // namespace engine

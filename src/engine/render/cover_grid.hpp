@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/bitmap.hpp"
+
+namespace engine {
+
+/// Which pixels of a screen opaque shapes drawn later in a frame are sure to paint over, so that what lies under them
+/// need not be drawn. Rows are one pixel high and columns cells of `kCellWidth` pixels; a cell is marked only once all
+/// of its pixels are, so what it says covered always is.
+class CoverGrid {
+public:
+    /// Cells of 8 pixels lost a tenth of a screen in the first stage, most of what its small opaque tiles hide.
+    static constexpr int kCellWidth = 1;
+
+    /// Uncovers the whole screen, keeping the memory.
+    void Reset(int screenWidth, int screenHeight);
+    /// Marks every pixel of `pixels` as covered.
+    void Cover(const PixelRect& pixels);
+    /// The smallest box round the pixels of `pixels` that are not covered, or an empty box if there are none.
+    PixelRect Uncovered(const PixelRect& pixels) const;
+    /// Whether any pixel of `pixels` is not covered: quicker to tell.
+    bool IsAnyUncovered(const PixelRect& pixels) const;
+    /// Boxes, one above the other, that hold every pixel of `pixels` that is not covered and leave out as much that
+    /// is covered as that many boxes can, where a box more is worth `pixelsPerBox`. Returns how many it filled in.
+    int UncoveredBands(const PixelRect& pixels, int pixelsPerBox, std::span<PixelRect> bands) const;
+
+private:
+    /// The first and last cells of a row, from `first` to `last`, that are not covered; false if none.
+    bool OpenCells(int y, int first, int last, int& low, int& high) const;
+    std::uint64_t* Row(int y) { return words.data() + static_cast<std::size_t>(y) * wordsPerRow; }
+    const std::uint64_t* Row(int y) const { return words.data() + static_cast<std::size_t>(y) * wordsPerRow; }
+
+    int width = 0;
+    int height = 0;
+    int cells = 0;
+    int wordsPerRow = 0;
+    /// Round all that is covered; empty while nothing is.
+    PixelRect covered{};
+    std::vector<std::uint64_t> words;
+};
+
+}  // namespace engine
