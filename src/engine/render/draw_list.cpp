@@ -428,7 +428,10 @@ void DrawList::LeaveOutHidden() {
     hidingCursor = hidingQuads.size();
     for (auto command = commands.rbegin(); command != commands.rend(); ++command) {
         switch (command->kind) {
-            case DrawCommand::Kind::Clear: hidden->Cover(command->clip); break;
+            case DrawCommand::Kind::Clear:
+                if (!hidden->IsAnyUncovered(command->clip)) continue;
+                hidden->Cover(command->clip);
+                break;
             case DrawCommand::Kind::EndCapture:
                 hiddenInCapture.Reset(width, height);
                 hidden = &hiddenInCapture;

@@ -158,8 +158,8 @@ public:
     Atlas& TextureAtlas() { return atlas; }
     int DrawCalls() const;
 
-    /// Takes out of the finished list whatever opaque shapes drawn after it are sure to paint over, and narrows the
-    /// clip of what they hide in part, so that no pixel is filled in vain and none comes out otherwise.
+    /// Takes out of the finished list whatever opaque shapes drawn after it are sure to paint over, clears included,
+    /// and narrows the clip of what they hide in part, so that no pixel is filled in vain and none comes out otherwise.
     void LeaveOutHidden();
 
 private:
