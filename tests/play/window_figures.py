@@ -39,6 +39,62 @@ def percentile(values, fraction):
     return ordered[min(len(ordered) - 1, int(fraction * len(ordered)))]
 
 
+def measure(command, env, name, clicks, seconds, work):
+    """Starts `command` under GNU time with the swap clock loaded, waits for its window named `name`, clicks `clicks`
+    from the window's top left, and measures for `seconds` six seconds later. Returns the figures as a dictionary."""
+    clock = os.path.join(work, "swap_clock.so")
+    if not os.path.exists(clock):
+        subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", clock, os.path.join(HERE, "swap_clock.c"), "-ldl"],
+                       check=True)
+    frames, usage = os.path.join(work, "frames.txt"), os.path.join(work, "time.txt")
+    launch = time.time()
+    timer = subprocess.Popen(["env", "time", "-v", "-o", usage, "env", f"SWAP_CLOCK={frames}", f"LD_PRELOAD={clock}",
+                              *command], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        window = subprocess.run(["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", name],
+                                check=True, capture_output=True, text=True).stdout.split()[0]
+        # GNU time runs env, which becomes the program, as its one child.
+        program = int(open(f"/proc/{timer.pid}/task/{timer.pid}/children").read().split()[0])
+        time.sleep(4)
+        for x, y in clicks:
+            subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"], check=True)
+            time.sleep(2)
+        time.sleep(6)
+        start, work_before = time.time(), processor_seconds(program)
+        time.sleep(seconds)
+        end, work_after = time.time(), processor_seconds(program)
+        resident = resident_kb(program)
+        load = os.getloadavg()
+        os.kill(program, 15)
+        timer.wait(timeout=60)
+    finally:
+        if timer.poll() is None:
+            timer.kill()
+
+    shown = [float(line) for line in open(frames)]
+    inside = [moment for moment in shown if start <= moment <= end]
+    intervals = [b - a for a, b in zip(inside, inside[1:])]
+    return {
+        "first frame": shown[0] - launch,
+        "rate": len(intervals) / (inside[-1] - inside[0]),
+        "median": percentile(intervals, 0.5) * 1000,
+        "99th": percentile(intervals, 0.99) * 1000,
+        "work": (work_after - work_before) / len(inside) * 1000,
+        "resident": resident / 1024,
+        "peak": next(int(line.split()[-1]) for line in open(usage) if "Maximum resident" in line) / 1024,
+        "load": load,
+    }
+
+
+def game_command(build, work):
+    """The game from a save past the first run, and what it takes, in a window, to reach its first stage."""
+    save = os.path.join(work, "save")
+    if not os.path.exists(save):
+        subprocess.run([os.path.join(build, "pebblix-drive"), "--save-dir", save, os.path.join(HERE, "first_run.drive")],
+                       check=True, capture_output=True)
+    return [os.path.join(build, "pebblix"), "--save-dir", save]
+
+
 def main():
     options = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     options.add_argument("build")
@@ -48,51 +104,15 @@ def main():
     build = os.path.abspath(args.build)
 
     with tempfile.TemporaryDirectory() as work:
-        clock = os.path.join(work, "swap_clock.so")
-        subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", clock, os.path.join(HERE, "swap_clock.c"), "-ldl"],
-                       check=True)
-        save = os.path.join(work, "save")
-        subprocess.run([os.path.join(build, "pebblix-drive"), "--save-dir", save, os.path.join(HERE, "first_run.drive")],
-                       check=True, capture_output=True)
-        frames, usage = os.path.join(work, "frames.txt"), os.path.join(work, "time.txt")
         env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="x11")
-        game_env = f"SWAP_CLOCK={frames} LD_PRELOAD={clock}"
-        launch = time.time()
-        timer = subprocess.Popen(["env", "time", "-v", "-o", usage, "env", *game_env.split(),
-                                  os.path.join(build, "pebblix"), "--save-dir", save], env=env,
-                                 stderr=subprocess.DEVNULL)
-        try:
-            window = subprocess.run(["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name",
-                                     "Pebblix"], check=True, capture_output=True, text=True).stdout.split()[0]
-            # GNU time runs the game as its one child.
-            game = int(open(f"/proc/{timer.pid}/task/{timer.pid}/children").read().split()[0])
-            time.sleep(4)
-            if args.stage:
-                for x, y in TO_FIRST_STAGE:
-                    subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"],
-                                   check=True)
-                    time.sleep(2)
-            time.sleep(6)
-            start, work_before = time.time(), processor_seconds(game)
-            time.sleep(args.seconds)
-            end, work_after = time.time(), processor_seconds(game)
-            resident = resident_kb(game)
-            load = os.getloadavg()
-            os.kill(game, 15)
-            timer.wait(timeout=60)
-        finally:
-            if timer.poll() is None:
-                timer.kill()
-
-        shown = [float(line) for line in open(frames)]
-        inside = [moment for moment in shown if start <= moment <= end]
-        intervals = [b - a for a, b in zip(inside, inside[1:])]
-        peak = next(int(line.split()[-1]) for line in open(usage) if "Maximum resident" in line)
-        print(f"first frame {shown[0] - launch:.2f} s after launch")
-        print(f"{len(intervals) / (inside[-1] - inside[0]):.1f} frames a second; median interval "
-              f"{percentile(intervals, 0.5) * 1000:.1f} ms, 99th percentile {percentile(intervals, 0.99) * 1000:.1f} ms")
-        print(f"{(work_after - work_before) / len(inside) * 1000:.1f} ms of processor time a frame")
-        print(f"resident {resident / 1024:.0f} MB at the end, {peak / 1024:.0f} MB at the peak")
+        figures = measure(game_command(build, work), env, "Pebblix", TO_FIRST_STAGE if args.stage else [],
+                          args.seconds, work)
+        print(f"first frame {figures['first frame']:.2f} s after launch")
+        print(f"{figures['rate']:.1f} frames a second; median interval {figures['median']:.1f} ms, "
+              f"99th percentile {figures['99th']:.1f} ms")
+        print(f"{figures['work']:.1f} ms of processor time a frame")
+        print(f"resident {figures['resident']:.0f} MB at the end, {figures['peak']:.0f} MB at the peak")
+        load = figures["load"]
         print(f"load average {load[0]:.0f} {load[1]:.0f} {load[2]:.0f}")
 
 
