@@ -4,11 +4,19 @@
 # each world's stages at the start and halfway along their routes, the pause menu, the result, game over and the
 # fader on its way, in both languages and at 16:9, 4:3 and 21:9.
 # usage: reference_frames.sh BUILD [--update]
-# The pictures are left in BUILD/reference-frames; --update writes their checksums as the new reference.
+# The pictures are left in BUILD/reference-frames; --update writes their checksums as the new reference. The software
+# GL's version and the processor's widest vectors can change its rounding, so a reference drawn with others is not
+# compared with: the script says so and counts as skipped.
 set -eu
 here=$(dirname "$(readlink -f "$0")")
 build=$(realpath "$1")
 reference=$here/reference_frames.txt
+drawn_by="# drawn by Mesa $(dpkg-query -W -f='${Version}' libgl1-mesa-dri 2>/dev/null || echo unknown) with $(grep -qw avx512f /proc/cpuinfo && echo 512 || echo 256)-bit vectors"
+if [[ ${2:-} != --update && $(head -n 1 "$reference") != "$drawn_by" ]]; then
+    echo "the reference frames were $(head -n 1 "$reference" | cut -c3-), and this machine draws with another;"
+    echo "make them anew with --update at the commit before the change to compare"
+    exit 77
+fi
 out=$build/reference-frames
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -105,11 +113,11 @@ ls ./*.drive | xargs -P 4 -I{} bash -c 'play "$(basename {})"'
 
 (cd "$out" && sha256sum -- *.png) >checksums
 if [[ ${2:-} == --update ]]; then
-    cp checksums "$reference"
+    (echo "$drawn_by" && cat checksums) >"$reference"
     echo "$(wc -l <checksums) frames written to $reference"
     exit 0
 fi
-if ! diff <(awk '{print $2, $1}' "$reference") <(awk '{print $2, $1}' checksums) >changes; then
+if ! diff <(grep -v '^#' "$reference" | awk '{print $2, $1}') <(awk '{print $2, $1}' checksums) >changes; then
     echo "frames that differ from the reference (name, checksum; < kept, > now), pictures in $out:"
     cat changes
     exit 1
