@@ -3,11 +3,14 @@
 #include "character/actor/character_physics_2d.hpp"
 #include "character/controller/vantor_controller_physics_2d.hpp"
 #include "character/controls/common_joy_stick.hpp"
+#include "character/guns/projectile.hpp"
 #include "character/health/health.hpp"
 #include "core/save/kelbot_save.hpp"
 #include "enemy/base/character_enemy.hpp"
 #include "enemy/plasma/character_enemy_plasma.hpp"
 #include "enemy/rakka/character_enemy_rakka.hpp"
+#include "enemy/zude/character_enemy_zude.hpp"
+#include "engine/host/offscreen.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/widgets/canvas.hpp"
@@ -17,7 +20,10 @@
 #include "player/hero/character_dodaz.hpp"
 #include "player/hero/character_dodaz_picker.hpp"
 #include "player/robot/character_kelbot.hpp"
+#include "stage/gimmicks/breakables/stage_gimmick_breakable_platform.hpp"
+#include "stage/signals/sensor_switch.hpp"
 #include "util/layers/layer_masks.hpp"
+#include "util/layers/layers.hpp"
 
 namespace drive {
 
@@ -36,6 +42,8 @@ constexpr float throwRange = 8;
 /// In units a second.
 constexpr float steadySwing = 1.5f;
 constexpr int maxThrowsAtOne = 6;
+/// He leaves dust this near a zap ball that is awake until it has gone.
+constexpr float guardedDust = 3;
 
 /// Puts a finger on an on-screen control; nothing when that is not shown.
 std::optional<Vector2> Press(Finger finger, const char* control) {
@@ -73,12 +81,14 @@ bool IsInSight(Vector2 from, Vector2 to) {
                                [](const RaycastHit2D& hit) { return hit.collider->IsTrigger(); });
 }
 
-Vector2 CenterOf(const CharacterEnemy& enemy) {
+Bounds BoundsOf(const CharacterEnemy& enemy) {
     for (const Collider2D* collider : enemy.GetComponentsInChildren<Collider2D>()) {
-        if (collider->IsActiveAndEnabled() && !collider->IsTrigger()) return collider->WorldBounds().center;
+        if (collider->IsActiveAndEnabled() && !collider->IsTrigger()) return collider->WorldBounds();
     }
-    return enemy.GetTransform().Position();
+    return {enemy.GetTransform().Position(), {}};
 }
+
+Vector2 CenterOf(const CharacterEnemy& enemy) { return BoundsOf(enemy).center; }
 
 bool IsAlive(const CharacterEnemy& enemy) {
     const Health* health = enemy.GetComponent<Health>();
@@ -91,6 +101,30 @@ bool IsWorthAThrow(const CharacterEnemy& enemy) {
     if (dynamic_cast<const CharacterEnemyRakka*>(&enemy)) return false;
     const auto* plasma = dynamic_cast<const CharacterEnemyPlasma*>(&enemy);
     return !plasma || !plasma->IsStun();
+}
+
+/// Whether a thrown robot that hits it could come down on a platform that breaks. He bounces off aside.
+bool IsOverBreakable(const CharacterEnemy& enemy) {
+    const Vector2 center = CenterOf(enemy);
+    for (const float aside : {-2.f, 0.f, 2.f}) {
+        std::array<RaycastHit2D, 4> hits;
+        const Vector2 from = center + Vector2(aside, 0);
+        const int count = Physics2D::Linecast(from, from - Vector2(0, 8), hits, LayerMasks::Platforms());
+        const auto firm = std::ranges::find_if(std::span(hits).first(count),
+                                               [](const RaycastHit2D& hit) { return !hit.collider->IsTrigger(); });
+        if (firm != std::span(hits).first(count).end() &&
+            firm->collider->GetComponentInParent<StageGimmickBreakablePlatform>())
+            return true;
+    }
+    return false;
+}
+
+/// Whether a zap ball that is awake is within `radius` of a point. The others he takes on, or they come for him.
+bool IsGuarded(Vector2 point, float radius) {
+    return std::ranges::any_of(CharacterEnemy::AllEnemies(), [&](const CharacterEnemy* enemy) {
+        const auto* plasma = dynamic_cast<const CharacterEnemyPlasma*>(enemy);
+        return plasma && IsAlive(*plasma) && !plasma->IsStun() && Vector2::Distance(CenterOf(*plasma), point) < radius;
+    });
 }
 
 }  // namespace
@@ -176,19 +210,91 @@ void Player::Frame() {
         // The fingers were taken away by the pause; the next steps put them down again.
         walkFinger = aimFinger = jumpFinger = std::nullopt;
     }
-    if (Hero().health->CurrentHealth < life) Log::Message(Format("The hero is hurt at {0}", Feet()));
+    const bool dead = Hero().health->CurrentHealth <= 0 || Feet().y < -1;
+    if (Hero().health->CurrentHealth < life) {
+        Log::Message(Format("The hero is hurt at {0}", Feet()));
+        if (!shots.empty() && !dead)
+            RunState<Offscreen>::Get().Shot().WritePng(Format("{0}.hurt-{1}.png", shots, ++hurts));
+    }
     ReleaseIfLost(WalkFinger, walkFinger, walkStick);
     ReleaseIfLost(AimFinger, aimFinger, aimStick);
     if (--jumpFramesLeft <= 0) Release(JumpFinger, jumpFinger);
-    if (Hero().health->CurrentHealth <= 0 || Feet().y < -1) throw Error(Format("the hero died at {0}", Feet()));
+    if (dead) {
+        if (!shots.empty()) RunState<Offscreen>::Get().Shot().WritePng(shots + ".death.png");
+        throw Error(Format("the hero died at {0}", Feet()));
+    }
 }
 
 bool Player::Keep(double seconds, FunctionRef<bool()> done, FunctionRef<void()> act) {
     for (; seconds > 0 && !done(); seconds -= Runtime::FrameSeconds) {
         act();
+        Evade();
         Frame();
     }
     return seconds > 0;
+}
+
+void Player::Evade() {
+    // In seconds before the touch: a jump lifts his feet over a charger's back or a cannon's ball in a fifth of one.
+    constexpr float warning = 0.3f, tooLate = 0.1f;
+    if (jumpFinger || !HasLanded() || Hero().health->Invulnerable()) return;
+    const Vector2 feet = Feet(), own = Velocity();
+    // Whether it comes at him level and low enough to jump, soon.
+    const auto strikes = [&](const Bounds& body, Vector2 velocity) {
+        const float side = Math::Sign(body.center.x - feet.x);
+        const float gap = std::abs(body.center.x - feet.x) - body.extents.x - 0.36f;
+        const float closing = (own.x - velocity.x) * side;
+        if (closing < 2 || gap > closing * warning || gap < closing * tooLate) return false;
+        const float y = body.center.y + velocity.y * std::max(gap, 0.f) / closing;
+        return y - body.extents.y < feet.y + 1.5f && y + body.extents.y > feet.y + 0.2f &&
+               std::abs(velocity.y) < std::abs(velocity.x);
+    };
+    bool threatened = false;
+    for (const CharacterEnemy* enemy : CharacterEnemy::AllEnemies()) {
+        const auto* zude = dynamic_cast<const CharacterEnemyZude*>(enemy);
+        if (zude && IsAlive(*zude) && zude->GetSpeedType() == ZudeSpeedType::AttackMode)
+            threatened |= strikes(BoundsOf(*zude), zude->characterPhysics2D->controllerPhysics2d->GetVelocity());
+    }
+    // A cannon's ball is slow. A wreck's shards are quicker and burst every way, so that a jump only meets another.
+    constexpr float quickestBall = 7;
+    for (const Projectile* shot : FindComponents<Projectile>()) {
+        const Collider2D* collider = shot->GetComponent<Collider2D>();
+        if (shot->GetObject().Layer() != LayerValues::Projectiles || shot->Speed > quickestBall || !collider ||
+            !shot->cachedRigidbody2D())
+            continue;
+        threatened |= strikes(collider->WorldBounds(), shot->cachedRigidbody2D()->Velocity());
+    }
+    if (!threatened || !IsInSight(feet + Vector2(0, 1.7f), feet + Vector2(0, 5))) return;
+    Log::Message(Format("The hero jumps what comes at him at {0}", feet));
+    PressJump();
+}
+
+void Player::StepOffEnemies(float towards) {
+    const auto underfoot = [&]() -> std::optional<Bounds> {
+        std::array<Ref<Collider2D>, 4> found;
+        const int count =
+            Physics2D::OverlapBox(Feet() - Vector2(0, 0.1f), {0.7f, 0.2f}, 0, found, LayerMasks::Enemies());
+        for (const Collider2D* collider : std::span(found).first(count)) {
+            if (!collider->IsTrigger()) return collider->WorldBounds();
+        }
+        return {};
+    };
+    // Whether he comes down on ground that bears him, beside the enemy.
+    const auto landsSafely = [&](float x) {
+        for (float drop = 0; drop < 9; drop += 0.5f) {
+            if (terrain.Foothold({x, Feet().y - drop})) return true;
+        }
+        return false;
+    };
+    // A cannon or a wreck is safe to touch, but not to stand on.
+    if (const std::optional<Bounds> enemy = underfoot()) {
+        int away = towards > enemy->center.x ? 1 : -1;
+        if (!landsSafely(enemy->center.x + away * (enemy->extents.x + 0.6f))) away = -away;
+        Log::Message(Format("The hero steps off an enemy at {0}", Feet()));
+        Keep(
+            1, [&] { return !underfoot() && HasLanded(); }, [&] { Walk(away); });
+        Walk(0);
+    }
 }
 
 void Player::Idle() {
@@ -216,11 +322,15 @@ void Player::GoTo(Vector2 feet) {
             throw Error(Format("the hero is stuck at {0}", Feet()));
         Keep(
             3, [&] { return HasLanded(); }, idle);
+        StepOffEnemies(feet.x);
 
         const auto way = terrain.FindWay(Feet(), Vehicle(), feet, 0, isThere);
         if (way && Follow(*way, true)) break;
         if (way) {
             lastWay = Time::Now();
+        } else if (Time::Now() - lastWay > 2 && RenewSwitch()) {
+            lastWay = lastMoved = Time::Now();
+            terrain.Forget();
         } else if (!Fight(feet.x - Feet().x)) {
             Keep(
                 Vehicle() ? 0.1 : 0.5, [] { return false; }, idle);
@@ -233,8 +343,10 @@ void Player::GoTo(Vector2 feet) {
 bool Player::Follow(const std::vector<Move>& way, bool attentive) {
     for (std::size_t i = 0; i < way.size() && !HasArrived(); ++i) {
         const Vector2 before = Feet();
-        if (attentive && !Vehicle() && IsGrounded() &&
-            (Fight(way.back().to.x - before.x) || FetchDust() || AwaitWaking(way[i].to)))
+        // From a vehicle he throws at what waits where he gets off, but leaves dust for the ground.
+        if (attentive && IsGrounded() &&
+            (Fight(way.back().to.x - before.x) ||
+             (!Vehicle() && (FetchDust() || AwaitWaking(way[i].to) || AwaitClear(way[i])))))
             return false;
         if (!Make(way[i], i + 1 < way.size() ? &way[i + 1] : nullptr)) {
             Log::Message(Format("A move from {0} to {1} ended at {2}", before, way[i].to, Feet()));
@@ -305,7 +417,10 @@ void Player::Board(Vector2 near) {
         return IsGrounded() && !overhead && std::abs(soon.x) < std::clamp(halfDeck + 2.7f, 4.2f, 5.f) &&
                std::max(now.y, soon.y) < 2.2f && soon.y > -5;
     };
-    if (!Keep(30, inReach, [&] { Idle(); })) throw Error(Format("no vehicle came within reach of {0}", Feet()));
+    const auto guard = [&] {
+        if (!IsGrounded() || !Fight(0, 6)) Idle();
+    };
+    if (!Keep(30, inReach, guard)) throw Error(Format("no vehicle came within reach of {0}", Feet()));
     JumpTo([&] { return deck(0.1f).x; });
     const auto isAboard = [&] { return Vehicle() == vehicle; };
     if (!Keep(0.4, isAboard, [&] { SteerTo(deck(0.1f).x); }))
@@ -357,6 +472,33 @@ bool Player::ThrowAt(CharacterEnemy& enemy, double patience) {
     return Throw(lead, patience);
 }
 
+bool Player::ThrowAtSwitch(Vector2 target, double patience) {
+    lastSwitch = SwitchThrow{Feet(), target};
+    return Throw([&] { return target; }, patience);
+}
+
+bool Player::RenewSwitch() {
+    constexpr int mostRenewals = 4;
+    if (!lastSwitch || renewing || lastSwitch->renewals >= mostRenewals) return false;
+    const Vector2 target = lastSwitch->target;
+    const auto isThere = [&](const SensorSwitch* sensor) {
+        return Vector2::Distance(sensor->GetTransform().Position(), target) < 1.5f;
+    };
+    if (std::ranges::none_of(FindComponents<SensorSwitch>(), isThere)) return false;
+    ++lastSwitch->renewals;
+    Log::Message(Format("The switch at {0} is thrown at again, from {1}", target, lastSwitch->from));
+    renewing = true;
+    try {
+        GoTo(lastSwitch->from);
+    } catch (...) {
+        renewing = false;
+        throw;
+    }
+    renewing = false;
+    Throw([&] { return target; }, 12);
+    return true;
+}
+
 CharacterEnemy* Player::EnemyNear(Vector2 point) {
     CharacterEnemy* nearest = nullptr;
     for (CharacterEnemy* enemy : CharacterEnemy::AllEnemies()) {
@@ -367,17 +509,19 @@ CharacterEnemy* Player::EnemyNear(Vector2 point) {
     return nearest;
 }
 
-bool Player::Fight(float heading) {
+bool Player::Fight(float heading, float guard) {
+    if (Time::Now() < unarmedUntil) return false;
     CharacterEnemy* target = nullptr;
     float nearest = throwRange;
     for (CharacterEnemy* enemy : CharacterEnemy::AllEnemies()) {
-        if (!fights || !IsAlive(*enemy) || enemy->GetComponent<Health>()->InvulnerableAlways || !IsWorthAThrow(*enemy))
+        if (!fights || !IsAlive(*enemy) || enemy->GetComponent<Health>()->InvulnerableAlways ||
+            !IsWorthAThrow(*enemy) || IsOverBreakable(*enemy))
             continue;
         if (enemy->enemyTag.find("Boss") != std::string::npos || throwsAt[enemy->InstanceId()] >= maxThrowsAtOne)
             continue;
         const Vector2 offset = CenterOf(*enemy) - (Feet() + chest);
         if (offset.Length() < throwRange * 2) Lift();
-        const bool inTheWay = (offset.x * heading > 0 && std::abs(offset.y) < 5) || offset.Length() < 3.5f;
+        const bool inTheWay = (offset.x * heading > 0 && std::abs(offset.y) < 5) || offset.Length() < guard;
         if (!inTheWay || offset.Length() >= nearest || !IsInSight(Feet() + Vector2(0, 1.3f), CenterOf(*enemy)))
             continue;
         target = enemy;
@@ -385,8 +529,11 @@ bool Player::Fight(float heading) {
     }
     if (!target) return false;
     ++throwsAt[target->InstanceId()];
-    ThrowAt(*target, 2.5);
-    return true;
+    if (ThrowAt(*target, 2.5)) return true;
+    // The robot is not at hand: he goes on rather than stand and wait in reach of it.
+    Log::Message(Format("The hero goes on without the robot from {0}", Feet()));
+    unarmedUntil = Time::Now() + 3;
+    return false;
 }
 
 bool Player::AwaitWaking(Vector2 to) {
@@ -416,6 +563,57 @@ bool Player::AwaitWaking(Vector2 to) {
     return false;
 }
 
+bool Player::AwaitClear(const Move& move) {
+    // He gives each enemy this long, in seconds, and then goes on anyway.
+    constexpr float patience = 4, margin = 1.2f, backOff = 4;
+    const Vector2 from = Feet();
+    // Waiting where he stands must be safe: on firm ground, not on a cap over a pit.
+    std::array<RaycastHit2D, 2> below;
+    const int count =
+        Physics2D::Linecast(from + Vector2(0, 0.2f), from - Vector2(0, 0.5f), below, LayerMasks::Platforms());
+    if (std::ranges::any_of(std::span(below).first(count), [](const RaycastHit2D& hit) {
+            return hit.collider->GetComponentInParent<StageGimmickBreakablePlatform>() != nullptr;
+        }))
+        return false;
+    const float rise = move.kind == Move::Kind::Walk ? 2.2f : 4;
+    const Bounds path = Bounds::FromMinMax(
+        Vector3(std::min(from.x, move.to.x) - margin, std::min(from.y, move.to.y) - margin, 0),
+        Vector3(std::max(from.x, move.to.x) + margin, std::max(from.y, move.to.y) + rise + margin, 0));
+    // Only a drifting zap ball passes by itself; the others come for him, or stay where they are. Once one is after
+    // him, or on him, waiting helps nothing.
+    const auto drifts = [](const CharacterEnemy& one) {
+        const auto* plasma = dynamic_cast<const CharacterEnemyPlasma*>(&one);
+        return plasma && IsAlive(*plasma) && plasma->State() == CharacterEnemyPlasma::StateID::Normal;
+    };
+    for (CharacterEnemy* enemy : CharacterEnemy::AllEnemies()) {
+        const Ref<CharacterEnemy> threat = enemy;
+        const auto clear = [&] {
+            if (!threat || !drifts(*threat)) return true;
+            const Bounds now = BoundsOf(*threat);
+            return std::abs(now.center.x - path.center.x) > now.extents.x + path.extents.x ||
+                   std::abs(now.center.y - path.center.y) > now.extents.y + path.extents.y;
+        };
+        if (waitedFor[enemy->InstanceId()] >= patience || clear() ||
+            Vector2::Distance(CenterOf(*enemy), from + chest) < 2.5f)
+            continue;
+
+        const float began = Time::Now();
+        const auto standBack = [&] {
+            const float offset = Feet().x - CenterOf(*threat).x;
+            if (std::abs(offset) < backOff && terrain.Foothold(Feet() + Vector2(Math::Sign(offset), 0)))
+                return Walk(offset < 0 ? -1 : 1);
+            Idle();
+        };
+        Log::Message(Format("The hero waits at {0} for the enemy at {1}", from, CenterOf(*enemy)));
+        Lift();
+        Keep(1, clear, standBack);
+        Walk(0);
+        waitedFor[enemy->InstanceId()] += Time::Now() - began;
+        return true;
+    }
+    return false;
+}
+
 void Player::Sweep() {
     terrain.Forget();
     while (!HasArrived() && (Fight(0) || FetchDust())) {
@@ -424,7 +622,12 @@ void Player::Sweep() {
 }
 
 bool Player::FetchDust() {
-    const auto wanted = [&](const Dust& dust) { return dust.CanSweep() && !dustGivenUp.contains(dust.InstanceId()); };
+    const auto wanted = [&](const Dust& dust) {
+        const auto givenUp = dustGivenUp.find(dust.InstanceId());
+        const Vector2 at = dust.GetTransform().Position();
+        return dust.CanSweep() && (givenUp == dustGivenUp.end() || Vector2::Distance(at, givenUp->second) > 1) &&
+               !IsGuarded(at, guardedDust);
+    };
     const DustManager::DustList nearest = DustManager::Instance()->GetNearests(Feet() + chest, 1, greed, wanted);
     if (nearest.empty()) return false;
     const Ref<Dust> dust = nearest.front();
@@ -452,8 +655,8 @@ bool Player::FetchDust() {
     }
     Log::Message(Format("The dust at {0} is given up, from {1}", spot, Feet()));
     for (const Dust* near : DustManager::Instance()->GetNearests(spot, 100, 0.7f))
-        dustGivenUp.insert(near->InstanceId());
-    if (dust) dustGivenUp.insert(dust->InstanceId());
+        dustGivenUp[near->InstanceId()] = near->GetTransform().Position();
+    if (dust) dustGivenUp[dust->InstanceId()] = dust->GetTransform().Position();
     return true;
 }
 

@@ -51,6 +51,9 @@ public:
     void Board(Vector2 near);
     /// Lifts the robot and throws him at wherever `target` then is. False if he could not be lifted in time.
     bool Throw(FunctionRef<Vector2()> target, double patience);
+    /// Throws at a point from where he stands, and remembers both: when a switch there lapses before he is through
+    /// what it opens, he goes back and throws again.
+    bool ThrowAtSwitch(Vector2 target, double patience);
     bool ThrowAt(kelbot::CharacterEnemy& enemy, double patience);
     /// Fetches the dust within `greed`, as far as there is a way there and back.
     void Sweep();
@@ -63,6 +66,8 @@ public:
     bool fights = true;
     /// Whether the cues marked `best` count.
     bool playsBest = false;
+    /// When set, each hit he takes is drawn to `<shots>.hurt-N.png`, and his death to `<shots>.death.png`.
+    std::string shots;
 
 private:
     /// Like `Walk`, but at 0 the finger stays on the stick: putting it down again would cost a frame.
@@ -72,8 +77,17 @@ private:
     Collider2D* Vehicle() const;
     bool Follow(const std::vector<Move>& way, bool attentive);
     bool Make(const Move& move, const Move* next);
-    bool Fight(float heading);
+    /// Throws at the nearest enemy in the way, or within `guard` of him.
+    bool Fight(float heading, float guard = 3.5f);
+    /// Goes back to throw at the last switch again, when it is what holds the way shut. False if it is not.
+    bool RenewSwitch();
     bool FetchDust();
+    /// Stands back, for a while, from a zap ball that drifts where he is about to go.
+    bool AwaitClear(const Move& move);
+    /// Walks off an enemy that he has landed on, the way he is going.
+    void StepOffEnemies(float towards);
+    /// Jumps over a charge that is about to strike him, as he stands or walks.
+    void Evade();
     /// Waits clear of a stunned zap ball that would wake before he is past it on the way to `to`: it wakes harmful
     /// to the touch, and then a throw can stun it again.
     bool AwaitWaking(Vector2 to);
@@ -88,7 +102,20 @@ private:
     int jumpFramesLeft = 0;
     /// By instance id.
     std::map<std::uint32_t, int> throwsAt;
-    std::set<std::uint32_t> dustGivenUp;
+    /// Until when he fights no more, since the robot could not be lifted.
+    float unarmedUntil = 0;
+    /// By instance id, in seconds.
+    std::map<std::uint32_t, float> waitedFor;
+    /// By instance id, where each lay when he gave it up. Dust that has since come down, or been knocked off, is
+    /// worth another try.
+    std::map<std::uint32_t, Vector2> dustGivenUp;
+    int hurts = 0;
+    struct SwitchThrow {
+        Vector2 from, target;
+        int renewals = 0;
+    };
+    std::optional<SwitchThrow> lastSwitch;
+    bool renewing = false;
 };
 
 }  // namespace drive

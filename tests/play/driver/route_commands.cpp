@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "ui/hud/game_main_ui.hpp"
 #include "core/run/temp_data.hpp"
 #include "enemy/base/character_enemy.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "play/driver/player.hpp"
+#include "ui/hud/game_main_ui.hpp"
 #include "util/layers/layer_masks.hpp"
 
 namespace drive {
@@ -30,9 +30,9 @@ Player& Ready(Driver& driver) {
     return player;
 }
 
-void ThrowUntil(Player& player, FunctionRef<bool()> done, FunctionRef<bool()> throwOnce) {
+void ThrowUntil(Player& player, FunctionRef<bool()> done, FunctionRef<bool()> throwOnce, int most = maxThrows) {
     for (int throws = 0; !done(); ++throws) {
-        if (throws == maxThrows) throw Error(Format("{0} throws from {1} did not do it", throws, player.Feet()));
+        if (throws == most) throw Error(Format("{0} throws from {1} did not do it", throws, player.Feet()));
         if (!throwOnce()) throw Error(Format("the robot could not be lifted at {0}", player.Feet()));
     }
 }
@@ -92,6 +92,8 @@ DRIVER_COMMAND(hard) {
 
 DRIVER_COMMAND(greed) { Player::Of(driver).greed = command.Number(0); }
 
+DRIVER_COMMAND(hurtshots) { Player::Of(driver).shots = command.Rest(0); }
+
 DRIVER_COMMAND(fight) { Player::Of(driver).fights = Node::Plain(command.Word(0)).AsBool(); }
 
 DRIVER_COMMAND(to) { Ready(driver).GoTo(PointOf(command)); }
@@ -141,8 +143,7 @@ DRIVER_COMMAND(lift) {
 }
 
 DRIVER_COMMAND(throw) {
-    if (!Ready(driver).Throw([&] { return PointOf(command); }, liftPatience))
-        throw Error("the robot could not be lifted");
+    if (!Ready(driver).ThrowAtSwitch(PointOf(command), liftPatience)) throw Error("the robot could not be lifted");
 }
 
 DRIVER_COMMAND(smash) {
@@ -157,11 +158,16 @@ DRIVER_COMMAND(defeat) {
     Player& player = Ready(driver);
     const Vector2 point = PointOf(command);
     CharacterEnemy* enemy = nullptr;
+    // He takes on the one nearest him first, as they come at him.
     const auto gone = [&] {
-        enemy = Player::EnemyNear(point);
-        return !enemy || Vector2::Distance(enemy->GetTransform().Position(), point) > 8;
+        CharacterEnemy* guard = Player::EnemyNear(point);
+        if (!guard || Vector2::Distance(guard->GetTransform().Position(), point) > 8) return true;
+        enemy = Player::EnemyNear(player.Feet() + Vector2(0, 1));
+        if (Vector2::Distance(enemy->GetTransform().Position(), point) > 8) enemy = guard;
+        return false;
     };
-    ThrowUntil(player, gone, [&] { return player.ThrowAt(*enemy, liftPatience); });
+    ThrowUntil(
+        player, gone, [&] { return player.ThrowAt(*enemy, liftPatience); }, maxThrows * 2);
 }
 
 }  // namespace drive
