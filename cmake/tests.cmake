@@ -53,7 +53,9 @@ endforeach()
 # It plays every stage in one run, which on a busy machine takes longer than any other script.
 set_tests_properties(play.campaign.drive PROPERTIES TIMEOUT 1800)
 
-# Each stage's route is played at the three difficulties and at its best. CI runs them side by side.
+# Each stage's route is played at the three difficulties and at its best, at the driver's own seed and at two more, so
+# that a stage or a route that wins by luck fails. CI runs them side by side.
+set(route_seeds 1 2 3)
 file(GLOB routes CONFIGURE_DEPENDS tests/play/routes/Stage_*.route)
 foreach(route IN LISTS routes)
     cmake_path(GET route STEM name)
@@ -68,8 +70,15 @@ foreach(route IN LISTS routes)
         else()
             set(script "stage ${world} ${stage} ${play}\\nroute\\nrated Great\\n")
         endif()
-        add_test(NAME worlds.${name}.${play} COMMAND sh -c "printf '${script}' | \"$0\" -" $<TARGET_FILE:pebblix-drive>)
-        set_tests_properties(worlds.${name}.${play} PROPERTIES LABELS worlds)
+        foreach(seed IN LISTS route_seeds)
+            # Seed 1 keeps the names that the tests had before there were more.
+            set(test worlds.${name}.${play})
+            if(NOT seed EQUAL 1)
+                set(test ${test}.seed${seed})
+            endif()
+            add_test(NAME ${test} COMMAND sh -c "printf '${script}' | \"$0\" --seed ${seed} -" $<TARGET_FILE:pebblix-drive>)
+            set_tests_properties(${test} PROPERTIES LABELS worlds)
+        endforeach()
     endforeach()
 endforeach()
 
