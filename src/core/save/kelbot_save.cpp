@@ -80,18 +80,27 @@ void KelbotSave::StoreBlock(std::string_view key, const Node& fields) {
     Preferences().Set(key, fields.IsNull() ? "" : Json2AES(ToJson(fields)));
 }
 
-void KelbotSave::ReadBlock(std::string_view key, FunctionRef<void(const Node&)> read) {
+void KelbotSave::ReadBlock(std::string_view key, FunctionRef<void(const Node&, LoadContext&)> read) {
     const std::string stored = Preferences().Get(key);
     if (stored.empty()) return;
     // Outside the `try`: faulty settings are no fault of the save.
     BuildSettings::Get();
+    Repairs repairs;
     try {
         const Node fields = ParseJson(AES2Json(stored));
         if (!fields.IsMap()) throw ContentError("not a record");
-        read(fields);
+        LoadContext context;
+        context.repairs = &repairs;
+        read(fields, context);
     } catch (const Error& error) {
         Log::Warning(Format("The saved block {0} is damaged ({1}) and starts afresh; it is kept as {2}", key, error.what(),
                             KeepAside(key, stored)));
+        return;
+    }
+    if (repairs.done.empty()) return;
+    const std::string aside = KeepAside(key, stored);
+    for (const std::string& repair : repairs.done) {
+        Log::Warning(Format("The saved block {0} is put right: {1}; it is kept as it was as {2}", key, repair, aside));
     }
 }
 

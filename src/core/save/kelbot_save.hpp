@@ -42,12 +42,17 @@ public:
         StoreBlock(key, WriteValue(block));
     }
 
-    /// A block that is absent comes at its defaults. So does a damaged one, with a warning; its stored text is kept
-    /// under the key followed by "_DAMAGED_" and a number.
+    /// A block that is absent comes at its defaults. So does a damaged one, with a warning. A value in it that the
+    /// game cannot use takes its field's default, or the record that holds it is dropped, with a warning for each; the
+    /// rest is read as it is. Either way its stored text is kept under the key followed by "_DAMAGED_" and a number.
     template <class T>
     static T LoadPrefs(std::string_view key) {
         T block;
-        ReadBlock(key, [&](const Node& fields) { block = ReadValue<T>(fields); });
+        ReadBlock(key, [&](const Node& fields, LoadContext& context) {
+            T read;
+            ReadValue(read, fields, context);
+            block = std::move(read);
+        });
         return block;
     }
 
@@ -59,7 +64,7 @@ private:
     void OnCreate() override;
 
     static void StoreBlock(std::string_view key, const Node& fields);
-    static void ReadBlock(std::string_view key, FunctionRef<void(const Node&)> read);
+    static void ReadBlock(std::string_view key, FunctionRef<void(const Node&, LoadContext&)> read);
 
     SaveSystemData m_systemData;
     SaveStageData m_stageData;

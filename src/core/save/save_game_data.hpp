@@ -45,6 +45,8 @@ public:
     void SetFirstCollection(int value) { m_firstCollection = value; }
 
 private:
+    void DropRepeatedAchievements(Repairs& repairs);
+
     bool m_prologueFlag = false;
     bool m_endingFlag = false;
     int m_totalGoal = 0;

@@ -1,10 +1,32 @@
 #include "core/save/save_item_collection_data.hpp"
 
+#include "core/save/stored_values.hpp"
+#include "core/tables/item_collection_database.hpp"
+
 namespace kelbot {
+namespace {
 
-ENGINE_TYPE(SaveItemCollectionData::ItemCollectionRecord) { type.FIELD(itemCollectionId).FIELD(collected).FIELD(isNew); }
+/// Without a table every id that is not empty passes, since none can be told from another.
+bool IsKnownItem(const std::string& id) {
+    ItemCollectionDatabase* table = ItemCollectionDatabase::Instance();
+    return table ? std::ranges::count(table->ItemCollectionIdList(), id) > 0 : !id.empty();
+}
 
-ENGINE_TYPE(SaveItemCollectionData) { type.FIELD(records).AfterLoad(&SaveItemCollectionData::DropEmptyRecords); }
+}  // namespace
+
+ENGINE_TYPE(SaveItemCollectionData::ItemCollectionRecord) {
+    type.FIELD(itemCollectionId).Accepts<std::string>(&IsKnownItem, "an id of the item collection table").Required();
+    type.FIELD(collected).Within(0, kMostCounted).FIELD(isNew).Within(0, 1);
+}
+
+ENGINE_TYPE(SaveItemCollectionData) {
+    type.FIELD(records).AfterLoad(&SaveItemCollectionData::DropEmptyRecords);
+    type.Mend(&SaveItemCollectionData::DropRepeatedRecords);
+}
+
+void SaveItemCollectionData::DropRepeatedRecords(Repairs& repairs) {
+    DropRepeated(records, [](const RecordPointer& record) { return record->itemCollectionId; }, "records", repairs);
+}
 
 auto SaveItemCollectionData::GetRecord(std::string_view itemCollectionId) const -> RecordPointer {
     const auto found = std::ranges::find(records, itemCollectionId, &ItemCollectionRecord::itemCollectionId);

@@ -32,6 +32,7 @@ public:
 
 private:
     void DropEmptyRecords() { std::erase(records, nullptr); }
+    void DropRepeatedRecords(Repairs& repairs);
 
     std::vector<RecordPointer> records;
 };

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/save/stored_values.hpp"
 #include "core/score/result_score_data.hpp"
 
 namespace kelbot {
@@ -22,15 +23,77 @@ std::optional<std::array<int, 3>> ParseTag(std::string_view tag) {
 
 int TutorialBit(int index) { return static_cast<int>(1u << (index & 31)); }
 
+/// Normal, hard and very hard.
+constexpr int kLastLevel = 2;
+
+/// A tag as `STAGE_FORMAT` writes it, of a stage that the game has. Any other is never looked up.
+bool IsStageTag(const std::string& tag) {
+    const auto position = ParseTag(tag);
+    if (!position) return false;
+    const auto [world, stage, difficult] = *position;
+    return world >= 0 && world <= SaveStageData::LAST_WORLD && stage >= 0 && stage <= SaveStageData::LAST_STAGE &&
+           difficult >= 0 && difficult <= kLastLevel && Format(SaveStageData::STAGE_FORMAT, world, stage, difficult) == tag;
+}
+
+/// Difficulty, world and stage, in the order in which stages open.
+std::array<int, 3> InOpeningOrder(int world, int stage, int level) { return {level, world, stage}; }
+
 }  // namespace
 
-ENGINE_TYPE(StageData) { type.FIELD(m_tag).FIELD(m_score).FIELD(m_time); }
+ENGINE_TYPE(StageData) {
+    type.FIELD(m_tag).Accepts<std::string>(&IsStageTag, "a stage as world_stage_difficulty").Required();
+    type.FIELD(m_score).Within(0, kMostCounted).FIELD(m_time).Within(0, kMostCounted);
+}
 
 ENGINE_TYPE(SaveStageData) {
-    type.FIELD(m_stageDataList).FIELD(m_lastPlayWorld).FIELD(m_lastPlayLevel);
-    type.FIELD(m_HighestClearWorld).FIELD(m_HighestClearStage).FIELD(m_HighestClearLevel);
-    type.FIELD(m_HighestOpenWorld).FIELD(m_HighestOpenStage).FIELD(m_HighestOpenLevel);
-    type.FIELD(m_tutorialFlag).AfterLoad(&SaveStageData::DropEmptyRecords);
+    type.FIELD(m_stageDataList);
+    type.FIELD(m_lastPlayWorld).Within(0, LAST_WORLD).FIELD(m_lastPlayLevel).Within(0, kLastLevel);
+    // -1 in all three: nothing cleared yet.
+    type.FIELD(m_HighestClearWorld).Within(-1, LAST_WORLD).FIELD(m_HighestClearStage).Within(-1, LAST_STAGE);
+    type.FIELD(m_HighestClearLevel).Within(-1, kLastLevel);
+    type.FIELD(m_HighestOpenWorld).Within(0, LAST_WORLD).FIELD(m_HighestOpenStage).Within(0, LAST_STAGE);
+    type.FIELD(m_HighestOpenLevel).Within(0, kLastLevel);
+    type.FIELD(m_tutorialFlag).AfterLoad(&SaveStageData::DropEmptyRecords).Mend(&SaveStageData::MendPositions);
+}
+
+void SaveStageData::MendPositions(Repairs& repairs) {
+    DropRepeated(m_stageDataList, [](const std::shared_ptr<StageData>& record) { return record->Tag(); },
+                 "m_stageDataList", repairs);
+
+    // A cleared position is a whole one, or none.
+    const std::array cleared{m_HighestClearWorld, m_HighestClearStage, m_HighestClearLevel};
+    if (std::ranges::count(cleared, -1) % 3 != 0) {
+        repairs.Add(Format("m_HighestClearWorld, m_HighestClearStage and m_HighestClearLevel are {0}, {1} and {2}, "
+                           "which is no stage: they take -1",
+                           cleared[0], cleared[1], cleared[2]));
+        m_HighestClearWorld = m_HighestClearStage = m_HighestClearLevel = -1;
+    }
+    // Only an open stage can be cleared; the clear is taken as the truth, so that no progress is lost and the next
+    // stage opens as after any clear. Were the open position left behind, no clear would ever equal it again.
+    if (m_HighestClearWorld >= 0 && InOpeningOrder(m_HighestClearWorld, m_HighestClearStage, m_HighestClearLevel) >
+                                        InOpeningOrder(m_HighestOpenWorld, m_HighestOpenStage, m_HighestOpenLevel)) {
+        repairs.Add(Format("m_HighestOpenWorld, m_HighestOpenStage and m_HighestOpenLevel are {0}, {1} and {2}, "
+                           "short of the stage cleared: they take {3}, {4} and {5}",
+                           m_HighestOpenWorld, m_HighestOpenStage, m_HighestOpenLevel, m_HighestClearWorld,
+                           m_HighestClearStage, m_HighestClearLevel));
+        m_HighestOpenWorld = m_HighestClearWorld;
+        m_HighestOpenStage = m_HighestClearStage;
+        m_HighestOpenLevel = m_HighestClearLevel;
+    }
+    // The home screen opens a stage that is due on the page of the world last played, and only a clear in the open
+    // world makes one due: the player has just played there.
+    if (IsOpenNewStage() && m_lastPlayWorld != m_HighestOpenWorld) {
+        repairs.Add(Format("m_lastPlayWorld is {0}, though the stage to open next follows one cleared in world {1}: it "
+                           "takes {1}",
+                           m_lastPlayWorld, m_HighestOpenWorld));
+        m_lastPlayWorld = m_HighestOpenWorld;
+    }
+    // Beyond the open world, at the open difficulty or above, the home screen would show a page of locked stages.
+    if (m_lastPlayLevel >= m_HighestOpenLevel && m_lastPlayWorld > m_HighestOpenWorld) {
+        repairs.Add(Format("m_lastPlayWorld is {0}, beyond the open worlds at its difficulty: it takes {1}",
+                           m_lastPlayWorld, m_HighestOpenWorld));
+        m_lastPlayWorld = m_HighestOpenWorld;
+    }
 }
 
 void SaveStageData::AddStageData(int world, int stage, int difficult, int score, int time) {

@@ -67,6 +67,8 @@ public:
 
 private:
     void DropEmptyRecords() { std::erase(m_stageDataList, nullptr); }
+    /// Drops repeated records, and makes the positions agree where the home screen needs them to.
+    void MendPositions(Repairs& repairs);
 
     /// Callers keep a record while the list grows, so each has an address of its own.
     std::vector<std::shared_ptr<StageData>> m_stageDataList;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/assets/resources.hpp"
+#include "engine/base/data_limits.hpp"
 
 namespace engine {
 namespace {
@@ -45,12 +46,20 @@ private:
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value) override {
-        open.push_back({Placed(Node::List(), mark, tag), anchor, {}});
+        Nest(Placed(Node::List(), mark, tag), anchor);
     }
 
     void OnMapStart(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value) override {
-        open.push_back({Placed(Node::Map(), mark, tag), anchor, {}});
+        Nest(Placed(Node::Map(), mark, tag), anchor);
+    }
+
+    /// Nodes are read, checked, copied and freed by recursion, which a deep enough file would take past the stack.
+    void Nest(Node node, YAML::anchor_t anchor) {
+        if (open.size() >= static_cast<std::size_t>(DataLimits::kNesting)) {
+            node.Fail(fmt::format("lists and maps nest more than {} deep", DataLimits::kNesting));
+        }
+        open.push_back({std::move(node), anchor, {}});
     }
 
     void OnSequenceEnd() override { Close(); }

@@ -161,9 +161,17 @@ struct ListCodec {
             node.Fail("expected at most " + std::to_string(list.size()) + " items");
         }
         std::size_t next = 0;
+        std::vector<std::size_t> dropped;
         for (const Node& item : patch ? node.Entries() : node.Items()) {
-            Edit(list, patch ? ItemIndex(item, list.size()) : next++,
-                 [&](Item& value) { ReadValue(value, item, context); });
+            const std::size_t index = patch ? ItemIndex(item, list.size()) : next++;
+            if (!context.repairs) {
+                Edit(list, index, [&](Item& value) { ReadValue(value, item, context); });
+            } else if (!ReadStoredItem(list, index, item, context)) {
+                dropped.push_back(index);
+            }
+        }
+        if constexpr (kDropsItems) {
+            for (auto index = dropped.rbegin(); index != dropped.rend(); ++index) list.erase(list.begin() + *index);
         }
     }
     static Node Write(const List& list) {
@@ -179,6 +187,31 @@ struct ListCodec {
     }
 
 private:
+    /// A record that cannot be read is dropped from a list that can shrink; a plain value, or one in a list that keeps
+    /// its size, takes its default, so that the items after it keep their places.
+    static constexpr bool kDropsItems = !std::is_scalar_v<Item> && requires(List& list) { list.erase(list.begin()); };
+
+    /// Whether the item stays.
+    static bool ReadStoredItem(List& list, std::size_t index, const Node& item, LoadContext& context) {
+        const Repairs::Step step(*context.repairs, "[" + std::to_string(index) + "]");
+        try {
+            Edit(list, index, [&](Item& value) { ReadValue(value, item, context); });
+            if constexpr (requires { list[index] == nullptr; }) {
+                if (list[index] == nullptr) throw ContentError("it is empty");
+            }
+            return true;
+        } catch (const Error& error) {
+            if constexpr (kDropsItems) {
+                context.repairs->Add(std::string("cannot be used, and is dropped: ") + error.what());
+                return false;
+            } else {
+                Edit(list, index, [](Item& value) { value = Item(); });
+                context.repairs->Add(std::string("cannot be used, and takes its default: ") + error.what());
+                return true;
+            }
+        }
+    }
+
     static bool Reset(List& list, std::size_t size) {
         list = List();
         if constexpr (requires { list.resize(size); }) list.resize(size);

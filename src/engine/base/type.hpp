@@ -85,6 +85,38 @@ public:
         return *this;
     }
 
+    /// The last field can be used only from `min` to `max`. Content outside them fails, and stored data is put right
+    /// (see `LoadContext::repairs`).
+    template <class V>
+    Type& Within(V min, V max) {
+        return Accepts<V>([min, max](const V& value) { return min <= value && value <= max; },
+                          WriteValue(min).Text() + " to " + WriteValue(max).Text());
+    }
+
+    /// The last field can be used only with the values that `test` accepts; `accepted` says which.
+    template <class V, class Test>
+    Type& Accepts(Test test, std::string accepted) {
+        engine::Field& field = info.fields.back();
+        if (!field.type->Is<V>()) throw InvalidOperationError("'" + field.name + "' is not a " + SourceName(typeid(V)));
+        field.accepts = [test](const void* value) { return static_cast<bool>(test(*static_cast<const V*>(value))); };
+        field.accepted = std::move(accepted);
+        return *this;
+    }
+
+    /// A stored record is dropped when the last field cannot be used, rather than given the field's default: the
+    /// field says which record it is, as a tag or an id does.
+    Type& Required() {
+        info.fields.back().required = true;
+        return *this;
+    }
+
+    /// Called with the `Repairs` after a record is read from stored data, for what its fields must agree on.
+    template <class Method>
+    Type& Mend(Method method) {
+        info.mend = [method](void* self, Repairs& repairs) { (static_cast<T*>(self)->*method)(repairs); };
+        return *this;
+    }
+
     /// `OPERATION(Open)` is short for `Operation("Open", &T::Open)`.
     template <class Owner, class Result, class... Parameters>
     Type& Operation(const char* name, Result (Owner::*method)(Parameters...)) {

@@ -62,6 +62,14 @@ void CopyFields(Reflected to, Reflected from, const Remap& remap) {
     }
 }
 
+/// A value as it would be written, cut short: a stored text may be as long as the store allows.
+std::string Clipped(const Node& value) {
+    constexpr std::size_t shown = 40;
+    std::string text = value.IsNull() ? "null" : value.IsString() ? "\"" + value.Text() + "\"" : value.ToText();
+    if (text.size() > shown) text = text.substr(0, shown) + fmt::format("... ({} characters)", text.size());
+    return text;
+}
+
 void CheckType(const Field& field, const std::type_info& expected) {
     if (field.type->id == expected) return;
     throw CastError(
@@ -74,6 +82,20 @@ std::string SourceName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                       std::free);
     return name ? name.get() : type.name();
+}
+
+std::string Repairs::Path() const {
+    std::string joined;
+    for (const std::string& step : path) joined += (joined.empty() || step.starts_with('[') ? "" : ".") + step;
+    return joined;
+}
+
+void Repairs::Add(std::string_view what) {
+    // An error may quote a stored text whole.
+    constexpr std::size_t longest = 200;
+    const std::string where = Path();
+    done.push_back(fmt::format("{}{}{}{}", where, where.empty() ? "" : " ", what.substr(0, longest),
+                               what.size() > longest ? "..." : ""));
 }
 
 Object* Remap::operator()(const Object* original) const {
@@ -194,13 +216,66 @@ void Reflected::ForEachField(FunctionRef<void(BoundField)> visit) const {
 }
 
 void Reflected::Read(const Node& map, LoadContext& context) const {
+    if (context.repairs) return ReadStored(map, context);
     for (const Node& entry : map.Entries()) {
         const BoundField bound = RequireField(entry.key, entry);
         const Field& field = *bound.field;
         if (!field.stored) entry.Fail("'" + field.name + "' can only be read");
-        field.access(field, bound.owner, true, [&](void* value) { field.type->read(value, entry, context); });
+        field.access(field, bound.owner, true, [&](void* value) {
+            field.type->read(value, entry, context);
+            if (field.accepts && !field.accepts(value)) {
+                entry.Fail(fmt::format("expected {} for '{}', found {}", field.accepted, field.name, Clipped(entry)));
+            }
+        });
     }
     Notify(*this, &TypeInfo::afterLoad);
+}
+
+void Reflected::ReadStored(const Node& map, LoadContext& context) const {
+    Repairs& repairs = *context.repairs;
+    for (const Node& entry : map.Entries()) {
+        const Repairs::Step step(repairs, entry.key);
+        const BoundField bound = FindField(entry.key);
+        if (!bound || !bound.field->stored) {
+            repairs.Add(fmt::format("is no field of {}: it is passed over", type->name));
+            continue;
+        }
+        const Field& field = *bound.field;
+        field.access(field, bound.owner, true, [&](void* value) {
+            const std::shared_ptr<void> before = field.type->create();
+            field.type->copy(before.get(), value, Remap());
+            std::string problem;
+            try {
+                field.type->read(value, entry, context);
+                if (!field.accepts || field.accepts(value)) return;
+                problem = "not " + field.accepted;
+            } catch (const Error& error) {
+                problem = "unreadable";
+            }
+            field.type->copy(value, before.get(), Remap());
+            const std::string was = Clipped(entry);
+            // Nor can a record that its default does not fit be stored.
+            if (field.required || (field.accepts && !field.accepts(value))) {
+                throw ContentError(fmt::format("'{}' is {}, {}", field.name, was, problem));
+            }
+            repairs.Add(fmt::format("is {}, {}: it takes {}", was, problem, Clipped(field.type->write(value))));
+        });
+    }
+    // What the record has not given must do too.
+    ForEachField([&](BoundField bound) {
+        const Field& field = *bound.field;
+        if (!field.stored || !(field.required || field.accepts) || map.Find(field.name)) return;
+        bool usable = !field.required;
+        if (usable) field.access(field, bound.owner, false, [&](void* value) { usable = field.accepts(value); });
+        if (!usable) throw ContentError(fmt::format("'{}' is missing", field.name));
+    });
+    Notify(*this, &TypeInfo::afterLoad);
+    for (Reflected at = *this; at.type; at = BaseOf(at)) {
+        if (at.type->mend) {
+            at.type->mend(at.address, repairs);
+            break;
+        }
+    }
 }
 
 Node Reflected::Write() const {

@@ -20,6 +20,34 @@ namespace engine {
 /// The class's name in the source, namespace included.
 std::string SourceName(const std::type_info& type);
 
+/// What a read of stored data put right. Content is read without one, so that whatever it holds that cannot be used
+/// fails with its file and line; stored data is better kept in part than lost whole.
+class Repairs {
+public:
+    /// Names the field or item being read, for as long as it lives.
+    class Step {
+    public:
+        Step(Repairs& repairs, std::string name) : repairs(repairs) { repairs.path.push_back(std::move(name)); }
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+        ~Step() { repairs.path.pop_back(); }
+
+    private:
+        Repairs& repairs;
+    };
+
+    /// "m_stageDataList[2].m_tag": where the read is now.
+    std::string Path() const;
+    /// Records what was wrong at the current path, and what became of it.
+    void Add(std::string_view what);
+
+    /// Each begins with its path: "m_lastPlayWorld is 40, not 0 to 5: it takes 0".
+    std::vector<std::string> done;
+
+private:
+    std::vector<std::string> path;
+};
+
 /// What reading a value may need from the file around it. This base serves data that can name only templates.
 class LoadContext {
 public:
@@ -28,6 +56,11 @@ public:
     /// Finds the object that `path` names, and gives the first of it, its transform and its components that `fits`.
     /// `wanted` says what that is, for the error when none does.
     virtual Object& Resolve(const Node& path, FunctionRef<bool(Object&)> fits, std::string_view wanted);
+
+    /// Set while stored data is read: a field that cannot be read, or holds a value that its description does not
+    /// accept, takes its default; a record in a list that cannot do without such a field is dropped; an unknown
+    /// field is passed over. Each of them is recorded here, and the rest is read as it is.
+    Repairs* repairs = nullptr;
 };
 
 /// Which copy stands for which original while a tree of objects is copied.
@@ -63,6 +96,13 @@ struct Field {
     bool stored = true;
     std::vector<std::any> annotations;
     std::function<void(void* owner)> onChange;
+    /// Whether the game can use a value of it; null when it can use any value of its type. `accepted` says which,
+    /// as "0 to 100".
+    std::function<bool(const void* value)> accepts;
+    std::string accepted;
+    /// A stored record is dropped when this field cannot be used, rather than given its default: it says which
+    /// record it is.
+    bool required = false;
 
     void (*access)(const Field&, void* owner, bool write, FunctionRef<void(void* value)> visit) = nullptr;
     detail::MemberBytes getter, setter;
@@ -132,6 +172,8 @@ public:
     std::deque<Operation> operations;
     std::vector<std::any> annotations;
     std::function<void(void*)> beforeStore, afterLoad;
+    /// Called after a record is read from stored data, to put right what its fields cannot see one by one.
+    std::function<void(void*, Repairs&)> mend;
 };
 
 template <class T>
@@ -218,6 +260,8 @@ struct Reflected {
 
     /// Reads the fields that the map names and leaves the others as they are.
     void Read(const Node& map, LoadContext& context) const;
+    /// The same for stored data, which `context.repairs` puts right where it must.
+    void ReadStored(const Node& map, LoadContext& context) const;
     Node Write() const;
     /// `from` is an instance of the same class.
     void CopyFrom(const void* from, const Remap& remap) const;

@@ -1,7 +1,11 @@
 #include "engine/services/json.hpp"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/data_limits.hpp"
 #include "engine/base/errors.hpp"
 
 namespace engine {
@@ -53,7 +57,33 @@ std::string ToJson(const Node& node) {
     return FromNode(node).dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
 }
 
+int JsonNesting(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inText = false;
+            }
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 Node ParseJson(std::string_view text) {
+    // Reading and converting a value recurse, and a save nests no more than a few deep.
+    if (JsonNesting(text) > DataLimits::kNesting) {
+        throw ContentError(fmt::format("nested more than {} deep", DataLimits::kNesting));
+    }
     const Json json = Parse(text);
     if (json.is_discarded()) throw ContentError("not JSON");
     return ToNode(json);

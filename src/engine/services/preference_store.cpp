@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -11,7 +12,9 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/base/data_limits.hpp"
 #include "engine/base/log.hpp"
+#include "engine/services/json.hpp"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -66,7 +69,11 @@ std::optional<std::string> TryReplaceFile(const fs::path& file, std::string_view
     }
 }
 
+/// Nothing for a file that is missing, or far larger than any the store writes: such a file is not even read.
 std::optional<std::string> ReadText(const fs::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error || size > DataLimits::kPreferenceFile) return std::nullopt;
     std::ifstream input(path, std::ios::binary);
     if (!input) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(input), {});
@@ -74,31 +81,51 @@ std::optional<std::string> ReadText(const fs::path& path) {
 
 using Values = std::map<std::string, std::string, std::less<>>;
 
+/// Nothing unless the text is an object of strings, none of them far larger than any the store is given.
 std::optional<Values> Parse(const std::string& text) {
+    if (JsonNesting(text) > 1) return std::nullopt;
     try {
-        return nlohmann::json::parse(text).get<Values>();
+        Values values = nlohmann::json::parse(text).get<Values>();
+        const auto tooLarge = [](const auto& entry) { return entry.second.size() > DataLimits::kPreferenceValue; };
+        if (std::ranges::any_of(values, tooLarge)) return std::nullopt;
+        return values;
     } catch (const std::exception&) {
         return std::nullopt;
     }
 }
 
+/// Adds the entry of one line of a file, if it still reads as one, unless `found` has its key already.
+void TakeEntry(std::string_view line, Values& found) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+    while (!line.empty() && (blank(line.back()) || line.back() == ',')) line.remove_suffix(1);
+    if (line.starts_with('{')) line.remove_prefix(1);
+    if (line.ends_with('}')) line.remove_suffix(1);
+    if (!line.starts_with('"')) return;
+    if (const auto entries = Parse("{" + std::string(line) + "}")) found.insert(entries->begin(), entries->end());
+}
+
 /// The values of a damaged file whose lines still read as whole entries. A file is written one value a line, so a
 /// cut, a stray byte or a lost quote costs the entries on the lines it touches and no more. The first of two lines
-/// with the same key is taken.
-Values Salvage(const std::string& text) {
+/// with the same key is taken. A line far longer than any entry the store writes is passed over unread, so a file of
+/// any size is read in little memory.
+Values Salvage(const fs::path& path) {
+    constexpr std::size_t longest = DataLimits::kPreferenceValue + 1024;
     Values found;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view line(text.data() + start, end - start);
-        start = end + 1;
-        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-        while (!line.empty() && blank(line.front())) line.remove_prefix(1);
-        while (!line.empty() && (blank(line.back()) || line.back() == ',')) line.remove_suffix(1);
-        if (line.starts_with('{')) line.remove_prefix(1);
-        if (line.ends_with('}')) line.remove_suffix(1);
-        if (!line.starts_with('"')) continue;
-        if (const auto entries = Parse("{" + std::string(line) + "}")) found.insert(entries->begin(), entries->end());
+    std::ifstream input(path, std::ios::binary);
+    std::string line;
+    for (std::istreambuf_iterator<char> at(input), end; at != end;) {
+        line.clear();
+        bool tooLong = false;
+        for (; at != end && *at != '\n'; ++at) {
+            if (line.size() < longest) {
+                line += *at;
+            } else {
+                tooLong = true;
+            }
+        }
+        if (at != end) ++at;
+        if (!tooLong) TakeEntry(line, found);
     }
     return found;
 }
@@ -124,22 +151,23 @@ FilePreferenceStore::FilePreferenceStore(const fs::path& folder)
         values = std::move(*stored);
         return;
     }
-    SetAside();
+    const fs::path aside = SetAside();
     const std::optional<std::string> copyText = ReadText(copy);
     if (auto stored = copyText ? Parse(*copyText) : std::nullopt) {
         values = std::move(*stored);
         Log::Warning(fmt::format("The save's copy {} is read in its place", copy.filename().string()));
         return;
     }
-    values = Salvage(text.value_or(""));
+    values = Salvage(aside);
     const std::size_t fromFile = values.size();
-    if (copyText) values.merge(Salvage(*copyText));
+    const bool hasCopy = fs::exists(copy, error);
+    if (hasCopy) values.merge(Salvage(copy));
     std::string from = fmt::format("{} value(s) could still be read from {}", fromFile, file.filename().string());
-    if (copyText) from += fmt::format(", and {} more from its copy", values.size() - fromFile);
+    if (hasCopy) from += fmt::format(", and {} more from its copy", values.size() - fromFile);
     Log::Warning(from);
 }
 
-void FilePreferenceStore::SetAside() {
+fs::path FilePreferenceStore::SetAside() {
     std::error_code error;
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
@@ -149,9 +177,10 @@ void FilePreferenceStore::SetAside() {
     unreadableFileInPlace = static_cast<bool>(error);
     if (error) {
         Log::Error(fmt::format("Cannot read {} or move it aside: {}", file.string(), error.message()));
-    } else {
-        Log::Warning(fmt::format("Cannot read {}; it is kept as {}", file.string(), aside.filename().string()));
+        return file;
     }
+    Log::Warning(fmt::format("Cannot read {}; it is kept as {}", file.string(), aside.filename().string()));
+    return aside;
 }
 
 bool FilePreferenceStore::Flush() {

@@ -30,13 +30,15 @@ class FilePreferenceStore : public PreferenceStore {
 public:
     /// Reads the file if there is one. One that cannot be read is renamed, so that no flush overwrites it, and the
     /// copy is read in its place. When the copy cannot be read either, the values still whole on their lines are
-    /// taken from the file, and those it lacks from the copy.
+    /// taken from the file, and those it lacks from the copy. A file or a value far larger than the store ever
+    /// writes (`DataLimits`) cannot be read, and a file that large is not read at all.
     explicit FilePreferenceStore(const std::filesystem::path& folder);
 
     bool Flush() override;
 
 private:
-    void SetAside();
+    /// Gives where the file is now.
+    std::filesystem::path SetAside();
 
     std::filesystem::path file;
     std::filesystem::path copy;

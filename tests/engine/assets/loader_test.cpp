@@ -131,6 +131,16 @@ TEST_F(Loader, BrokenContentNamesItsFileAndLine) {
         {"use: Kit/Car", "2: unknown template 'Kit/Car'; the nearest is 'Kit/Cart'"},
         {"children: [{use: Broken}]", "2: the template 'Broken' uses itself"},
     };
+    // Nodes are read by recursion, so lists and maps may nest only so deep.
+    const std::string deep = "children: " + std::string(100'000, '[') + std::string(100'000, ']');
+    AddFile("Deep.template.yaml", "name: Root\n" + deep);
+    EXPECT_THAT([] { Resources::LoadTemplate("Deep"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("Deep.template.yaml:2: ")));
+    const std::string nested = "children: " + std::string(150, '[') + std::string(150, ']');
+    AddFile("Nested.template.yaml", "name: Root\n" + nested);
+    EXPECT_THAT([] { Resources::LoadTemplate("Nested"); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::HasSubstr("Nested.template.yaml:2: lists and maps nest more than 100 deep")));
     for (const auto& [text, message] : cases) {
         AddFile("Broken.template.yaml", "name: Root\n" + std::string(text));
         EXPECT_THAT(

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/data_limits.hpp"
 #include "engine/services/cipher.hpp"
 #include "engine/services/json.hpp"
 #include "engine/services/preference_store.hpp"
@@ -58,6 +59,15 @@ TEST_F(Storage, JsonKeepsOrderAndTellsTextFromNumbers) {
     const std::string text = R"({"z":-1,"a":"12","b":true,"c":"true","list":[0.5,null,{},[]],"t":"\"あ\"\n"})";
     EXPECT_EQ(ToJson(ParseJson(text)), text);
     for (const char* broken : {"", "{", "{} x", "{a:1}"}) EXPECT_THROW(ParseJson(broken), ContentError) << broken;
+
+    // Reading recurses, so a value may nest only so deep; brackets in a text do not count.
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_EQ(ParseJson(nested(DataLimits::kNesting)).Items().size(), 1u);
+    for (const int depth : {DataLimits::kNesting + 1, 1'000'000}) {
+        EXPECT_THAT([&] { ParseJson(nested(depth)); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr("nested more than 100 deep")));
+    }
+    EXPECT_EQ(JsonNesting(R"({"a":"[[{\"[{"})"), 1);
 }
 
 TEST_F(Storage, OnlyFlushedValuesReachTheNextRun) {
@@ -123,6 +133,30 @@ TEST_F(Storage, ADamagedFileGivesUpOnlyWhatItsDamageTouched) {
         }
         EXPECT_EQ(kept, damage.kept) << damage.file;
         EXPECT_EQ(ReadAll(folder / "prefs.json.unreadable-1"), damage.file);
+    }
+}
+
+TEST_F(Storage, AFileOrValueFarLargerThanAnyWrittenIsSetAsideUnreadAndTheCopyRead) {
+    FilePreferenceStore store(folder);
+    store.Set("a", "whole");
+    ASSERT_TRUE(store.Flush());
+    const std::string whole = ReadAll(file);
+    const std::string large(DataLimits::kPreferenceValue + 1, 'x');
+    const std::pair<std::string, bool> oversize[] = {
+        {R"({"a": "whole", "b": ")" + large + R"("})", true},
+        {R"({"a": "whole", "b": ")" + std::string(DataLimits::kPreferenceFile, 'x') + R"("})", true},
+        // With no copy to read, the whole lines of the file still are, however long the others.
+        {"{\n  \"a\": \"whole\",\n  \"b\": \"" + std::string(DataLimits::kPreferenceFile, 'x') + "\"\n}\n", false},
+    };
+    for (const auto& [text, withCopy] : oversize) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(file, std::ios::binary) << text;
+        std::ofstream(folder / "prefs.json.bak", std::ios::binary) << (withCopy ? whole : text);
+        const FilePreferenceStore read(folder);
+        EXPECT_EQ(read.Get("a"), "whole");
+        EXPECT_FALSE(read.Has("b"));
+        EXPECT_EQ(fs::file_size(folder / "prefs.json.unreadable-1"), text.size());
     }
 }
 
