@@ -249,12 +249,12 @@ void Reflected::ReadStored(const Node& map, LoadContext& context) const {
                 field.type->read(value, entry, context);
                 if (!field.accepts || field.accepts(value)) return;
                 problem = "not " + field.accepted;
-            } catch (const Error& error) {
+            } catch (const Error&) {
                 problem = "unreadable";
             }
             field.type->copy(value, before.get(), Remap());
             const std::string was = Clipped(entry);
-            // Nor can a record that its default does not fit be stored.
+            // A record is dropped rather than given a default that says which record it is, or that does not fit.
             if (field.required || (field.accepts && !field.accepts(value))) {
                 throw ContentError(fmt::format("'{}' is {}, {}", field.name, was, problem));
             }
