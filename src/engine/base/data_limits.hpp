@@ -11,7 +11,7 @@ struct DataLimits {
     static constexpr int kNesting = 100;
     /// One stored preference, such as a save block: the largest that the game writes is about 5 KB.
     static constexpr std::size_t kPreferenceValue = 64 << 10;
-    /// The file of preferences: the game writes about 15 KB, and a few damaged values kept aside add to that.
+    /// The file of preferences: a finished game's is about 10 KB, and a few damaged values kept aside add to that.
     static constexpr std::size_t kPreferenceFile = 4 << 20;
 };
 
