@@ -53,7 +53,7 @@ struct Touch {
 };
 
 /// The blocks of a save as JSON, with the changes made to them.
-struct Save {
+struct TamperedSave {
     std::map<std::string, Json> blocks;
     /// Members written after the others, for keys that a block's object already has, which `Json` cannot hold.
     std::map<std::string, std::string> repeated;
@@ -100,7 +100,7 @@ class Tamperer {
 public:
     explicit Tamperer(std::uint64_t seed) : random(seed) {}
 
-    Kind Change(Save& save) {
+    Kind Change(TamperedSave& save) {
         const std::string block = kBlocks[Below(kBlocks.size())];
         Json& object = save.blocks[block];
         const Kind kind = static_cast<Kind>(Below(kKindNames.size()));
@@ -166,7 +166,7 @@ private:
         return lists.empty() ? "" : lists[Below(lists.size())];
     }
 
-    Json* RandomRecord(Json& object, Save& save, const std::string& block) {
+    Json* RandomRecord(Json& object, TamperedSave& save, const std::string& block) {
         const std::string list = ListOfRecords(object);
         if (list.empty() || Below(2) == 0) return nullptr;
         const std::size_t record = Below(object[list].size());
@@ -217,7 +217,7 @@ private:
 };
 
 /// Fails unless every field and record that no change touched is stored as it was given.
-void ExpectUntouchedKept(const Save& save, const std::map<std::string, Json>& stored) {
+void ExpectUntouchedKept(const TamperedSave& save, const std::map<std::string, Json>& stored) {
     for (const auto& [block, given] : save.blocks) {
         if (save.Touched(block, "")) continue;
         const bool positionTouched = std::ranges::any_of(
@@ -339,7 +339,7 @@ DRIVER_COMMAND(tamper) {
     int corrected = 0, keptAside = 0, asTheyWere = 0;
     const int count = command.Integer(0);
     for (int n = 1; n <= count; ++n) {
-        Save save{.blocks = base};
+        TamperedSave save{.blocks = base};
         for (int changes = 1 + tamperer.Below(4); changes > 0; --changes) ++kinds[static_cast<int>(tamperer.Change(save))];
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
         nlohmann::json values;
