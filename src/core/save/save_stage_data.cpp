@@ -88,11 +88,14 @@ void SaveStageData::MendPositions(Repairs& repairs) {
                            m_lastPlayWorld, m_HighestOpenWorld));
         m_lastPlayWorld = m_HighestOpenWorld;
     }
-    // Beyond the open world, at the open difficulty or above, the home screen would show a page of locked stages.
-    if (m_lastPlayLevel >= m_HighestOpenLevel && m_lastPlayWorld > m_HighestOpenWorld) {
-        repairs.Add(Format("m_lastPlayWorld is {0}, beyond the open worlds at its difficulty: it takes {1}",
-                           m_lastPlayWorld, m_HighestOpenWorld));
+    // The home screen opens on the world and difficulty last played. Beyond the furthest open stage's, in the order
+    // in which stages open, it would show no stage that can be played.
+    if (std::array{m_lastPlayLevel, m_lastPlayWorld} > std::array{m_HighestOpenLevel, m_HighestOpenWorld}) {
+        repairs.Add(Format("m_lastPlayWorld and m_lastPlayLevel are {0} and {1}, beyond the open stages: they take {2} "
+                           "and {3}",
+                           m_lastPlayWorld, m_lastPlayLevel, m_HighestOpenWorld, m_HighestOpenLevel));
         m_lastPlayWorld = m_HighestOpenWorld;
+        m_lastPlayLevel = m_HighestOpenLevel;
     }
 }
 

@@ -242,13 +242,13 @@ TEST_F(SaveStore, PositionsAreMadeToAgreeWhereTheHomeScreenNeedsThem) {
     struct Case {
         std::string json;
         std::array<int, 3> open, cleared;
-        int lastWorld;
+        int lastWorld, lastLevel = 0;
         int warnings = 1;
     };
     const Case cases[] = {
         // A clear beyond the open stage opens it, since only an open stage can be cleared; and the next stage is then
         // opened on the page of that world.
-        {R"("m_HighestClearWorld":3,"m_HighestClearStage":1,"m_HighestClearLevel":0)", {3, 1, 0}, {3, 1, 0}, 3, 2},
+        {R"("m_HighestClearWorld":3,"m_HighestClearStage":1,"m_HighestClearLevel":0)", {3, 1, 0}, {3, 1, 0}, 3, 0, 2},
         {R"("m_HighestClearWorld":0,"m_HighestClearStage":0,"m_HighestClearLevel":1,"m_HighestOpenWorld":5)",
          {0, 0, 1}, {0, 0, 1}, 0},
         {R"("m_HighestClearWorld":2,"m_HighestClearStage":3,"m_HighestClearLevel":0,"m_HighestOpenWorld":2,)"
@@ -257,9 +257,12 @@ TEST_F(SaveStore, PositionsAreMadeToAgreeWhereTheHomeScreenNeedsThem) {
         // Part of a position is no position.
         {R"("m_HighestClearWorld":2,"m_HighestClearStage":-1,"m_HighestClearLevel":0,"m_HighestOpenWorld":2)",
          {2, 0, 0}, {-1, -1, -1}, 0},
-        // A last world with no open stage at its difficulty is taken back to the open one.
-        {R"("m_HighestOpenWorld":1,"m_HighestOpenLevel":1,"m_lastPlayWorld":4,"m_lastPlayLevel":2)", {1, 0, 1},
-         {-1, -1, -1}, 1},
+        // A last world and difficulty with no open stage are taken back to the furthest open stage's.
+        {R"("m_HighestOpenWorld":1,"m_HighestOpenLevel":1,"m_lastPlayWorld":4,"m_lastPlayLevel":1)", {1, 0, 1},
+         {-1, -1, -1}, 1, 1},
+        {R"("m_HighestOpenWorld":3,"m_lastPlayWorld":1,"m_lastPlayLevel":2)", {3, 0, 0}, {-1, -1, -1}, 3, 0},
+        {R"("m_HighestOpenWorld":3,"m_HighestOpenLevel":1,"m_lastPlayWorld":5,"m_lastPlayLevel":0)", {3, 0, 1},
+         {-1, -1, -1}, 5, 0, 0},
     };
     for (const Case& wrong : cases) {
         RestartWith("KELBOT_STAGE", KelbotSave::Json2AES("{" + wrong.json + "}"));
@@ -270,6 +273,7 @@ TEST_F(SaveStore, PositionsAreMadeToAgreeWhereTheHomeScreenNeedsThem) {
         EXPECT_EQ((std::array{stage.HighestClearWorld(), stage.HighestClearStage(), stage.HighestClearLevel()}),
                   wrong.cleared);
         EXPECT_EQ(stage.LastPlayWorld(), wrong.lastWorld);
+        EXPECT_EQ(stage.LastPlayLevel(), wrong.lastLevel);
     }
 }
 
