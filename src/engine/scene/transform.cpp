@@ -88,6 +88,7 @@ void Transform::ShowPose(Vector3 position, Quaternion rotation) {
     const bool asGiven = !parent || (parent->IsPlainRoot() && IsPlain(position) && IsPlain(rotation));
     localPosition = asGiven ? position : ThroughParent(position);
     localRotation = asGiven ? rotation : ThroughParent(rotation);
+    localStale = true;
     MarkStale();
 }
 
@@ -128,8 +129,12 @@ void Transform::ShowPose(Vector3 position, Quaternion rotation, Vector3 scale) {
 }
 
 void Transform::Recompute() const {
-    localToWorld = Matrix4x4::TRS(localPosition, localRotation, localScale);
-    if (const Transform* parent = Parent()) localToWorld = parent->LocalToWorld() * localToWorld;
+    if (localStale) {
+        localMatrix = Matrix4x4::TRS(localPosition, localRotation, localScale);
+        localStale = false;
+    }
+    const Transform* parent = Parent();
+    localToWorld = parent ? parent->LocalToWorld() * localMatrix : localMatrix;
     stale = false;
 }
 
@@ -151,6 +156,7 @@ void Transform::MarkStale() {
 }
 
 void Transform::Written(unsigned channels) {
+    localStale = true;
     MarkStale();
     Announce({*this, channels});
 }

@@ -101,6 +101,9 @@ private:
     mutable Quaternion worldRotation;
     mutable Vector3 worldScale;
     mutable Matrix4x4 localToWorld;
+    /// Set when the local pose is written. A child that its parent carries along keeps its own matrix.
+    mutable bool localStale = true;
+    mutable Matrix4x4 localMatrix;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "support/game_test.hpp"
@@ -56,6 +57,33 @@ TEST_F(Transforms, UnderAPlainFolderAPoseLandsWhereTheWholeWayThroughItsSpaceWou
             piece.SetPosition(position);
             EXPECT_EQ(bits(piece.LocalPosition()), bits(folder.InverseTransformPoint(position)));
         }
+    }
+}
+
+TEST_F(Transforms, AChildsMatrixFollowsEveryWriteToItsOwnPoseAndItsParents) {
+    Load("- {name: p, position: [1, 2], rotation: 30, children: [{name: c, position: [3, 1], scale: 2}]}\n- {name: q}");
+    Transform& parent = Find("p").GetTransform();
+    Transform& child = Find("c").GetTransform();
+    const auto expected = [&] {
+        const Matrix4x4 own = Matrix4x4::TRS(child.LocalPosition(), child.LocalRotation(), child.LocalScale());
+        return child.Parent() ? child.Parent()->LocalToWorld() * own : own;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> writes{
+        {"parent moves", [&] { parent.SetLocalPosition({-4, 1}); }},
+        {"parent turns", [&] { parent.SetLocalEulerAngles({0, 0, 75}); }},
+        {"own position", [&] { child.SetLocalPosition({0.5f, -2}); }},
+        {"own rotation", [&] { child.SetLocalEulerAngles({0, 0, -40}); }},
+        {"own scale", [&] { child.SetLocalScale({1, 3, 1}); }},
+        {"pose shown", [&] { child.SetPositionAndRotation({2, 2}, Quaternion::AroundZ(10)); }},
+        {"parent scales", [&] { parent.SetLocalScale({2, 0.5f, 1}); }},
+        {"new parent", [&] { Find("c").SetParent(&Find("q")); }},
+        {"no parent", [&] { Find("c").SetParent(nullptr, false); }},
+    };
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(child.LocalToWorld(), expected());
+        write();
+        EXPECT_EQ(child.LocalToWorld(), expected());
     }
 }
 
