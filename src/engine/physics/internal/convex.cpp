@@ -76,8 +76,8 @@ Gap ShallowestFace(const Placed& a, const Placed& b) {
     return best;
 }
 
-Gap CoreGap(const Placed& a, const Placed& b) {
-    const b2DistanceOutput cores = CoreDistance(a, b);
+/// From the cores' nearest points, which `CoreDistance` gives for these two as they stand.
+Gap CoreGap(const Placed& a, const Placed& b, const b2DistanceOutput& cores) {
     if (cores.distance > kTouching) {
         return {cores.pointA, cores.pointB, Normalized(cores.pointB - cores.pointA), cores.distance};
     }
@@ -85,6 +85,20 @@ Gap CoreGap(const Placed& a, const Placed& b) {
     const Gap fromA = ShallowestFace(a, b);
     const Gap fromB = ShallowestFace(b, a);
     return fromA.distance >= fromB.distance ? fromA : Gap{fromB.pointB, fromB.pointA, -fromB.normal, fromB.distance};
+}
+
+Gap CoreGap(const Placed& a, const Placed& b) { return CoreGap(a, b, CoreDistance(a, b)); }
+
+/// The gap between the rounded pieces, from the one between their cores.
+Gap Grown(Gap gap, const Placed& a, const Placed& b) {
+    gap.pointA += a.shape.radius * gap.normal;
+    gap.pointB -= b.shape.radius * gap.normal;
+    gap.distance -= a.shape.radius + b.shape.radius;
+    return gap;
+}
+
+bool Overlap(const Placed& a, const Placed& b, float margin, const b2DistanceOutput& cores) {
+    return cores.distance <= a.shape.radius + b.shape.radius + margin + 10 * b2_epsilon;
 }
 
 }  // namespace
@@ -201,27 +215,21 @@ Moments MomentsOf(const Convex& piece) {
     return sum;
 }
 
-Gap GapBetween(const Placed& a, const Placed& b) {
-    Gap gap = CoreGap(a, b);
-    gap.pointA += a.shape.radius * gap.normal;
-    gap.pointB -= b.shape.radius * gap.normal;
-    gap.distance -= a.shape.radius + b.shape.radius;
-    return gap;
-}
+Gap GapBetween(const Placed& a, const Placed& b) { return Grown(CoreGap(a, b), a, b); }
 
-bool Overlap(const Placed& a, const Placed& b, float margin) {
-    return CoreDistance(a, b).distance <= a.shape.radius + b.shape.radius + margin + 10 * b2_epsilon;
-}
+bool Overlap(const Placed& a, const Placed& b, float margin) { return Overlap(a, b, margin, CoreDistance(a, b)); }
 
 std::optional<SweepHit> Sweep(const Placed& mover, b2Vec2 direction, float maxDistance, const Placed& target) {
-    if (Overlap(mover, target)) return SweepHit{mover.pose.p, -direction, 0};
+    // The test for an overlap at the start finds the cores' nearest points, which are also the first round's.
+    const b2DistanceOutput start = CoreDistance(mover, target);
+    if (Overlap(mover, target, 0, start)) return SweepHit{mover.pose.p, -direction, 0};
 
     // The gap is a convex function of the way travelled, so following its slope never oversteps the first contact.
     constexpr int kMaxRounds = 24;
     Placed moved = mover;
     float travelled = 0;
     for (int round = 0; round < kMaxRounds; ++round) {
-        const Gap gap = GapBetween(moved, target);
+        const Gap gap = Grown(round == 0 ? CoreGap(moved, target, start) : CoreGap(moved, target), moved, target);
         if (gap.distance <= kTouching) {
             // Of the faces at a corner, one that is being left cannot be the one that was hit.
             return SweepHit{gap.pointB, b2Dot(gap.normal, direction) > 0 ? -gap.normal : -direction, travelled};
