@@ -89,6 +89,7 @@ void Transform::ShowPose(Vector3 position, Quaternion rotation) {
     localPosition = asGiven ? position : ThroughParent(position);
     localRotation = asGiven ? rotation : ThroughParent(rotation);
     localStale = true;
+    plainPose = -1;
     MarkStale();
 }
 
@@ -116,7 +117,13 @@ Quaternion Transform::ThroughParent(Quaternion rotation) const {
 /// Such as the folder that a pool keeps its copies in: the long way from the world into its space gives what it was
 /// given, bit for bit, when that is plain.
 bool Transform::IsPlainRoot() const {
-    return !object.parent && HasBits(localPosition.x, kZeroBits) && HasBits(localPosition.y, kZeroBits) &&
+    if (object.parent) return false;
+    if (plainPose < 0) plainPose = IsPlainPose();
+    return plainPose != 0;
+}
+
+bool Transform::IsPlainPose() const {
+    return HasBits(localPosition.x, kZeroBits) && HasBits(localPosition.y, kZeroBits) &&
            HasBits(localPosition.z, kZeroBits) && HasBits(localRotation.x, kZeroBits) &&
            HasBits(localRotation.y, kZeroBits) && HasBits(localRotation.z, kZeroBits) &&
            HasBits(localRotation.w, kOneBits) && HasBits(localScale.x, kOneBits) && HasBits(localScale.y, kOneBits) &&
@@ -157,6 +164,7 @@ void Transform::MarkStale() {
 
 void Transform::Written(unsigned channels) {
     localStale = true;
+    plainPose = -1;
     MarkStale();
     Announce({*this, channels});
 }

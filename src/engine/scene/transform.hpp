@@ -82,6 +82,7 @@ private:
     Quaternion ThroughParent(Quaternion rotation) const;
     /// Without a parent, at the origin, unturned and of scale 1, exactly.
     bool IsPlainRoot() const;
+    bool IsPlainPose() const;
     void ShowPose(Vector3 position, Quaternion rotation, Vector3 scale);
     void Recompute() const;
     void RecomputeTurn() const;
@@ -104,6 +105,8 @@ private:
     /// Set when the local pose is written. A child that its parent carries along keeps its own matrix.
     mutable bool localStale = true;
     mutable Matrix4x4 localMatrix;
+    /// Whether the local pose is exactly the origin, unturned and of scale 1; -1 until asked for after a write.
+    mutable signed char plainPose = -1;
 };
 
 }  // namespace engine

@@ -58,6 +58,12 @@ TEST_F(Transforms, UnderAPlainFolderAPoseLandsWhereTheWholeWayThroughItsSpaceWou
             EXPECT_EQ(bits(piece.LocalPosition()), bits(folder.InverseTransformPoint(position)));
         }
     }
+    // A folder that is moved, and moved back, is no longer or again plain.
+    for (const Vector3 place : {Vector3(1, 0, 0), Vector3::Zero}) {
+        Find("folder").GetTransform().SetLocalPosition(place);
+        piece.SetPositionAndRotation({3, 4, 0}, Quaternion::AroundZ(30));
+        EXPECT_EQ(piece.LocalPosition(), Vector3(3, 4, 0) - place);
+    }
 }
 
 TEST_F(Transforms, AChildsMatrixFollowsEveryWriteToItsOwnPoseAndItsParents) {
