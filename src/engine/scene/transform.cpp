@@ -32,6 +32,17 @@ bool IsPlain(Vector3 v) { return IsPlain(v.x) && IsPlain(v.y) && IsPlain(v.z); }
 
 bool IsPlain(Quaternion q) { return IsPlain(q.x) && IsPlain(q.y) && IsPlain(q.z) && IsPlain(q.w); }
 
+/// Every number plain: then the identity times the matrix gives it back to the bit, since each product with 0 is a
+/// zero that adding leaves no trace of.
+bool IsPlain(const Matrix4x4& matrix) {
+    std::uint32_t faults = 0;
+    for (const float value : matrix.m) {
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        faults |= static_cast<std::uint32_t>(bits == 0x80000000u) | ((bits & 0x7f800000u) == 0x7f800000u);
+    }
+    return faults == 0;
+}
+
 }  // namespace
 
 ENGINE_TYPE(Transform) {
@@ -140,8 +151,10 @@ void Transform::Recompute() const {
         localMatrix = Matrix4x4::TRS(localPosition, localRotation, localScale);
         localStale = false;
     }
+    // A plain folder's matrix is the identity to the bit.
     const Transform* parent = Parent();
-    localToWorld = parent ? parent->LocalToWorld() * localMatrix : localMatrix;
+    const bool asOwn = !parent || (parent->IsPlainRoot() && IsPlain(localMatrix));
+    localToWorld = asOwn ? localMatrix : parent->LocalToWorld() * localMatrix;
     stale = false;
 }
 

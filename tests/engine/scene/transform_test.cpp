@@ -54,6 +54,8 @@ TEST_F(Transforms, UnderAPlainFolderAPoseLandsWhereTheWholeWayThroughItsSpaceWou
             piece.SetPositionAndRotation(position, rotation);
             EXPECT_EQ(bits(piece.LocalPosition()), bits(folder.InverseTransformPoint(position)));
             EXPECT_EQ(bits(piece.LocalRotation()), bits(folder.Rotation().Inverse() * rotation.Normalized()));
+            const Matrix4x4 own = Matrix4x4::TRS(piece.LocalPosition(), piece.LocalRotation(), piece.LocalScale());
+            EXPECT_EQ(bits(piece.LocalToWorld()), bits(folder.LocalToWorld() * own));
             piece.SetPosition(position);
             EXPECT_EQ(bits(piece.LocalPosition()), bits(folder.InverseTransformPoint(position)));
         }
