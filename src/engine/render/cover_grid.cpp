@@ -87,6 +87,8 @@ PixelRect CoverGrid::Uncovered(const PixelRect& pixels) const {
     return UncoveredBands(pixels, 0, std::span(&band, 1)) ? band : PixelRect{};
 }
 
+bool CoverGrid::IsNothingCoveredIn(const PixelRect& pixels) const { return Intersection(pixels, covered).width == 0; }
+
 bool CoverGrid::IsAnyUncovered(const PixelRect& pixels) const {
     const PixelRect box = Intersection(pixels, {0, 0, width, height});
     if (box.width == 0) return false;

@@ -24,6 +24,9 @@ public:
     PixelRect Uncovered(const PixelRect& pixels) const;
     /// Whether any pixel of `pixels` is not covered: quicker to tell.
     bool IsAnyUncovered(const PixelRect& pixels) const;
+    /// Whether nothing covered lies within `pixels`, told from the box round all that is: at once, and sure when
+    /// true.
+    bool IsNothingCoveredIn(const PixelRect& pixels) const;
     /// Boxes, one above the other, that hold every pixel of `pixels` that is not covered and leave out as much that
     /// is covered as that many boxes can, where a box more is worth `pixelsPerBox`. Returns how many it filled in.
     int UncoveredBands(const PixelRect& pixels, int pixelsPerBox, std::span<PixelRect> bands) const;

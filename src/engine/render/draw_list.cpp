@@ -448,34 +448,16 @@ void DrawList::LeaveOutHidden() {
     std::swap(commands, shownCommands);
 }
 
-/// Keeps the triangles that show at least a pixel, in their order, at the end of the command's range of indices, and
-/// draws them only in boxes round what shows. Then the quads that cover add the pixels they are sure to fill.
+/// Keeps what of the command shows, then lets the quads in it that cover add the pixels they are sure to fill.
 void DrawList::LeaveOutHiddenIn(DrawCommand& command, CoverGrid& hidden) {
     const int first = command.firstIndex, end = first + command.indexCount;
-    int kept = end;
-    PixelRect shown{};
-    for (int last = end; last > first; last -= 3) {
-        // Only a large triangle is worth finding the part of that shows.
-        const PixelRect touched = TouchedPixels(command, last - 3, last);
-        const bool isLarge = static_cast<std::int64_t>(touched.width) * touched.height > kPixelsPerBox;
-        const PixelRect open = isLarge                            ? hidden.Uncovered(touched)
-                               : hidden.IsAnyUncovered(touched) ? touched
-                                                                : PixelRect{};
-        if (open.width == 0) continue;
-        shown = Around(shown, open);
-        kept -= 3;
-        std::copy(indices.begin() + last - 3, indices.begin() + last, indices.begin() + kept);
+    // Where nothing is covered yet, all that the command draws within its clip shows, as it is: small shapes in
+    // front of everything, such as dust, cost no walk.
+    if (hidden.IsNothingCoveredIn(command.clip)) {
+        shownCommands.push_back(command);
+    } else if (!KeepShownTriangles(command, hidden)) {
+        return;
     }
-    if (kept == end) return;
-    command.firstIndex = kept;
-    command.indexCount = end - kept;
-
-    // Scissoring leaves the pixels that are drawn as they were, where cutting the shapes would not. A box more is
-    // a draw call more, worth it only where it saves many pixels.
-    std::array<PixelRect, kMostBoxesACommand> boxes;
-    const bool isLarge = static_cast<std::int64_t>(shown.width) * shown.height > 4 * kPixelsPerBox;
-    const int boxCount = isLarge ? hidden.UncoveredBands(shown, kPixelsPerBox, boxes) : (boxes[0] = shown, 1);
-    for (int i = boxCount - 1; i >= 0; --i) shownCommands.emplace_back(command).clip = boxes[i];
 
     const bool unmasked = command.maskLevel == DrawCommand::kUnmasked;
     for (; hidingCursor > 0 && hidingQuads[hidingCursor - 1].firstIndex >= first; --hidingCursor) {
@@ -494,6 +476,37 @@ void DrawList::LeaveOutHiddenIn(DrawCommand& command, CoverGrid& hidden) {
         at += 6;
         Cover(&vertices[quad[0]], command.clip, hidden);
     }
+}
+
+/// Keeps the triangles that show at least a pixel, in their order, at the end of the command's range of indices, and
+/// draws them only in boxes round what shows. False when none shows.
+bool DrawList::KeepShownTriangles(DrawCommand& command, const CoverGrid& hidden) {
+    const int first = command.firstIndex, end = first + command.indexCount;
+    int kept = end;
+    PixelRect shown{};
+    for (int last = end; last > first; last -= 3) {
+        // Only a large triangle is worth finding the part of that shows.
+        const PixelRect touched = TouchedPixels(command, last - 3, last);
+        const bool isLarge = static_cast<std::int64_t>(touched.width) * touched.height > kPixelsPerBox;
+        const PixelRect open = isLarge                            ? hidden.Uncovered(touched)
+                               : hidden.IsAnyUncovered(touched) ? touched
+                                                                : PixelRect{};
+        if (open.width == 0) continue;
+        shown = Around(shown, open);
+        kept -= 3;
+        std::copy(indices.begin() + last - 3, indices.begin() + last, indices.begin() + kept);
+    }
+    if (kept == end) return false;
+    command.firstIndex = kept;
+    command.indexCount = end - kept;
+
+    // Scissoring leaves the pixels that are drawn as they were, where cutting the shapes would not. A box more is
+    // a draw call more, worth it only where it saves many pixels.
+    std::array<PixelRect, kMostBoxesACommand> boxes;
+    const bool isLarge = static_cast<std::int64_t>(shown.width) * shown.height > 4 * kPixelsPerBox;
+    const int boxCount = isLarge ? hidden.UncoveredBands(shown, kPixelsPerBox, boxes) : (boxes[0] = shown, 1);
+    for (int i = boxCount - 1; i >= 0; --i) shownCommands.emplace_back(command).clip = boxes[i];
+    return true;
 }
 
 /// Only an upright quad is sure to fill the whole box within its edges.

@@ -193,6 +193,7 @@ private:
     bool IsWritingMask() const;
     DrawCommand& CommandFor(int surface, bool covers = false);
     void LeaveOutHiddenIn(DrawCommand& command, CoverGrid& hidden);
+    bool KeepShownTriangles(DrawCommand& command, const CoverGrid& hidden);
     void Cover(const ScreenVertex* corners, const PixelRect& clip, CoverGrid& hidden);
     void NoteHidingQuad();
     /// The pixels that the triangles of these indices may touch within the command's clip.
