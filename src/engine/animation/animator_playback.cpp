@@ -62,6 +62,7 @@ void AnimatorPlayback::ChooseStates() {
     for (LayerPlayback& layer : layers) {
         if (const AnimatorTransition* transition = layer.ChooseState(parameters)) taken.push_back(transition);
     }
+    if (taken.empty()) return;
     for (const AnimatorTransition* transition : taken) {
         for (const TransitionTerm& term : transition->terms) {
             if (term.kind == TransitionTerm::Kind::Trigger) parameters[term.parameter] = 0;
@@ -70,16 +71,25 @@ void AnimatorPlayback::ChooseStates() {
 }
 
 void AnimatorPlayback::WritePose() {
-    for (const LayerPlayback& layer : layers) layer.Claim(*rig);
-    rig->Rest(pose);
-    for (LayerPlayback& layer : layers) layer.Apply(*rig, parameters, pose);
+    for (LayerPlayback& layer : layers) layer.Claim(*rig);
+    const Pose* written = &pose;
+    if (layers.size() == 1 && layers.front().ShowsAlone(parameters)) {
+        written = &layers.front().ApplyAlone(*rig, parameters);
+    } else {
+        rig->Rest(pose);
+        for (LayerPlayback& layer : layers) layer.Apply(*rig, parameters, pose);
+    }
 
     writing = true;
-    Guarded(&root, [&] { rig->Write(pose); });
+    Guarded(&root, [&] { rig->Write(*written); });
     writing = false;
 }
 
 void AnimatorPlayback::RaiseEvents() {
+    if (dueEvents.empty()) {
+        nextEvent = 0;
+        return;
+    }
     const auto outer = raising;
     while (nextEvent < dueEvents.size() && !root.IsBeingDestroyed()) {
         raising = dueEvents[nextEvent++];

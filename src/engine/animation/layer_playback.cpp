@@ -60,6 +60,8 @@ const AnimatorTransition* LayerPlayback::ChooseState(std::span<const double> par
         Enter(request->cursor, request->fade);
         request.reset();
     }
+    // A state that nothing leads away from, as a wriggle that plays for good, has nothing to choose.
+    if (layer.anyState.empty() && playing.state->transitions.empty()) return nullptr;
     const auto take = [&](const AnimatorTransition& transition) {
         Enter({&layer.states[transition.target]}, transition.fade);
         return &transition;
@@ -86,9 +88,13 @@ bool LayerPlayback::Holds(const AnimatorTransition& transition, std::span<const 
 }
 
 void LayerPlayback::Advance(double seconds, std::span<const double> parameters, std::vector<DueEvent>& due) {
-    const Cursor before = playing;
-    Move(playing, seconds, parameters);
-    CollectEvents(before, due);
+    if (playing.state->events.empty()) {
+        Move(playing, seconds, parameters);
+    } else {
+        const Cursor before = playing;
+        Move(playing, seconds, parameters);
+        CollectEvents(before, due);
+    }
 
     if (!leaving.state) return;
     Move(leaving, seconds, parameters);
@@ -120,7 +126,6 @@ void LayerPlayback::Move(Cursor& cursor, double seconds, std::span<const double>
 
 void LayerPlayback::CollectEvents(const Cursor& before, std::vector<DueEvent>& due) const {
     const AnimatorState& state = *playing.state;
-    if (state.events.empty()) return;
     const double firstPass = state.loop ? std::floor(before.time) : 0;
     const double lastPass = state.loop ? playing.time : 0;
     for (double pass = firstPass; pass <= lastPass; ++pass) {
@@ -138,8 +143,28 @@ float LayerPlayback::Progress() const {
     return static_cast<float>(state.reverse ? 1 - progress : progress);
 }
 
-void LayerPlayback::Claim(Rig& rig) const {
-    for (int track : playing.state->tracks) rig.Claim(track);
+void LayerPlayback::Claim(Rig& rig) {
+    if (claimedState == playing.state && claimedAt == rig.Releases()) return;
+    bool whole = true;
+    for (int track : playing.state->tracks) whole = rig.Claim(track) && whole;
+    claimedState = whole ? playing.state : nullptr;
+    claimedAt = rig.Releases();
+}
+
+float LayerPlayback::Weight(std::span<const double> parameters) const {
+    return layer.weightParameter < 0 ? layer.weight : static_cast<float>(parameters[layer.weightParameter]);
+}
+
+bool LayerPlayback::ShowsAlone(std::span<const double> parameters) const {
+    // A whole weight mixes to the sampled value itself, and the rest values are neither driven nor held.
+    return !leaving.state && !layer.hold && Weight(parameters) >= 1;
+}
+
+const Pose& LayerPlayback::ApplyAlone(const Rig& rig, std::span<const double> parameters) {
+    rig.Rest(shown);
+    const float progress = Progress();
+    for (int track : playing.state->tracks) rig.Sample(track, progress, parameters, shown);
+    return shown;
 }
 
 void LayerPlayback::Apply(const Rig& rig, std::span<const double> parameters, Pose& pose) {
@@ -151,8 +176,7 @@ void LayerPlayback::Apply(const Rig& rig, std::span<const double> parameters, Po
     for (int track : playing.state->tracks) rig.Sample(track, progress, parameters, sampled);
     if (leaving.state) Fade(rig, pose);
 
-    const float weight =
-        layer.weightParameter < 0 ? layer.weight : static_cast<float>(parameters[layer.weightParameter]);
+    const float weight = Weight(parameters);
     for (std::size_t i = 0; i < pose.size(); ++i) {
         const PoseValue& value = sampled[i];
         if (value.driven || !layer.hold) shown[i] = value;

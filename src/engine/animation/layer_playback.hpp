@@ -30,9 +30,14 @@ public:
     const AnimatorTransition* ChooseState(std::span<const double> parameters);
     void Advance(double seconds, std::span<const double> parameters, std::vector<DueEvent>& due);
 
-    void Claim(Rig& rig) const;
+    void Claim(Rig& rig);
+    /// Whether this layer, laid over the rest values alone, gives them back as the pose it shows: it neither fades,
+    /// holds nor weighs less than whole.
+    bool ShowsAlone(std::span<const double> parameters) const;
     /// Lays this layer over the pose of those below.
     void Apply(const Rig& rig, std::span<const double> parameters, Pose& pose);
+    /// Apply over the rest values, where ShowsAlone holds. Returns the pose, which is the one shown.
+    const Pose& ApplyAlone(const Rig& rig, std::span<const double> parameters);
 
 private:
     struct Cursor {
@@ -57,6 +62,7 @@ private:
     bool Holds(const AnimatorTransition& transition, std::span<const double> parameters) const;
     void CollectEvents(const Cursor& before, std::vector<DueEvent>& due) const;
     float Progress() const;
+    float Weight(std::span<const double> parameters) const;
     void Fade(const Rig& rig, const Pose& below);
 
     const AnimatorController& controller;
@@ -69,6 +75,9 @@ private:
     double fadeTime = 0;
     /// What this layer last made of the channels it drives or holds; the same as a fade began; and work space.
     Pose shown, fadeStart, sampled;
+    /// The state whose tracks were all claimed, when the rig had let go of nothing since; or null.
+    const AnimatorState* claimedState = nullptr;
+    uint32_t claimedAt = 0;
 };
 
 }  // namespace engine

@@ -25,11 +25,16 @@ std::size_t Rig::Adopt(const AnimatedProperty& property) {
     return properties.size() - 1;
 }
 
-void Rig::Claim(int track) {
+bool Rig::Claim(int track) {
     const Binding& binding = bindings[track];
     const Bound& bound = properties[binding.property];
+    bool whole = true;
     for (std::size_t i = binding.firstChannel; i < binding.firstChannel + binding.count; ++i) {
-        if (channels[i].claimed || !bound.property.IsBelow(root)) continue;
+        if (channels[i].claimed) continue;
+        if (!bound.property.IsBelow(root)) {
+            whole = false;
+            continue;
+        }
         channels[i].claimed = true;
         if (bound.switchedRest) {
             bound.property.ReadSwitched(bound.switchedRest.get());
@@ -37,6 +42,7 @@ void Rig::Claim(int track) {
             channels[i].rest.number = bound.property.ReadNumbers()[i - bound.firstChannel];
         }
     }
+    return whole;
 }
 
 void Rig::Rest(Pose& pose) const {
@@ -55,15 +61,19 @@ void Rig::Sample(int trackIndex, float progress, std::span<const double> paramet
     }
 
     const Track::Numbers numbers = track.Evaluate(progress, parameters);
-    for (std::size_t i = 0; i < binding.count; ++i) {
-        PoseValue& value = pose[binding.firstChannel + i];
-        switch (track.mode) {
-            case Track::Mode::Replace: value.number = numbers[i]; break;
-            case Track::Mode::Add: value.number += numbers[i]; break;
-            case Track::Mode::Multiply: value.number *= numbers[i]; break;
-        }
-        value.driven = true;
+    const std::span values(pose.data() + binding.firstChannel, binding.count);
+    switch (track.mode) {
+        case Track::Mode::Replace:
+            for (std::size_t i = 0; i < values.size(); ++i) values[i].number = numbers[i];
+            break;
+        case Track::Mode::Add:
+            for (std::size_t i = 0; i < values.size(); ++i) values[i].number += numbers[i];
+            break;
+        case Track::Mode::Multiply:
+            for (std::size_t i = 0; i < values.size(); ++i) values[i].number *= numbers[i];
+            break;
     }
+    for (PoseValue& value : values) value.driven = true;
 }
 
 void Rig::Write(const Pose& pose) {
@@ -71,6 +81,7 @@ void Rig::Write(const Pose& pose) {
 }
 
 void Rig::Release() {
+    ++releases;
     for (Bound& bound : properties) {
         if (bound.property.IsActiveFlagOf(root)) channels[bound.firstChannel].claimed = false;
         WriteProperty(bound, nullptr);
@@ -87,6 +98,7 @@ const PoseValue* Rig::TakeValue(std::size_t index, const Pose* pose) {
     }
     if (pose && channel.held) return nullptr;
     channel.claimed = channel.held = false;
+    ++releases;
     return &channel.rest;
 }
 
@@ -102,16 +114,16 @@ void Rig::WriteProperty(Bound& bound, const Pose* pose) {
         return;
     }
 
-    std::optional<Track::Numbers> numbers;
-    bool changed = false;
-    for (int i = 0; i < property.Width(); ++i) {
+    Track::Numbers numbers;
+    bool read = false, changed = false;
+    for (int i = 0, width = property.Width(); i < width; ++i) {
         if (!channels[bound.firstChannel + i].claimed) continue;
         const PoseValue* value = TakeValue(bound.firstChannel + i, pose);
         if (!value) continue;
-        if (!numbers) numbers = property.ReadNumbers();
-        changed |= std::exchange((*numbers)[i], value->number) != value->number;
+        if (!std::exchange(read, true)) numbers = property.ReadNumbers();
+        changed |= std::exchange(numbers[i], value->number) != value->number;
     }
-    if (changed) property.WriteNumbers(*numbers);
+    if (changed) property.WriteNumbers(numbers);
 }
 
 }  // namespace engine

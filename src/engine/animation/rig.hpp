@@ -23,8 +23,10 @@ public:
     /// Fails at the line of the first track that does not fit. `tracks` must outlive the rig.
     Rig(SceneObject& root, std::span<const Track> tracks);
 
-    /// Notes the rest values of what a track is about to drive.
-    void Claim(int track);
+    /// Notes the rest values of what a track is about to drive. False while some of it stays unclaimed.
+    bool Claim(int track);
+    /// Counts the times a channel was let go, so that a claim that held since then need not be made again.
+    uint32_t Releases() const { return releases; }
     /// Fills the pose with the rest values, none of them driven.
     void Rest(Pose& pose) const;
     /// Lays a claimed track over the pose.
@@ -68,6 +70,7 @@ private:
     std::vector<Binding> bindings;
     std::vector<Bound> properties;
     std::vector<Channel> channels;
+    uint32_t releases = 0;
 };
 
 }  // namespace engine
