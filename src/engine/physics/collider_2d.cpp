@@ -83,6 +83,11 @@ int Collider2D::OverlapAll(const ContactFilter2D& filter, std::vector<Ref<Collid
     return physics::Store(hits, filter, results);
 }
 
+bool Collider2D::Overlaps(const Collider2D& other, const ContactFilter2D& filter) const {
+    return Simulation::Get().world.Overlaps(CurrentShape(), *other.shape, filter.layerMask.bits) &&
+           filter.Admits(other);
+}
+
 ColliderDistance2D Collider2D::Distance(const Collider2D& other) const {
     if (CurrentShape().Parts().empty() || other.shape->Parts().empty()) return {};
     const physics::Gap gap = physics::GapBetween(*shape, *other.shape);

@@ -49,6 +49,8 @@ public:
     int Overlap(const ContactFilter2D& filter, std::span<Ref<Collider2D>> results) const;
     /// The same, but the list grows until all fit.
     int OverlapAll(const ContactFilter2D& filter, std::vector<Ref<Collider2D>>& results) const;
+    /// Whether `other` is among the colliders that OverlapAll would give, without finding all the others.
+    bool Overlaps(const Collider2D& other, const ContactFilter2D& filter) const;
     ColliderDistance2D Distance(const Collider2D& other) const;
 
     // These tell what it touched in the last step, triggers included.

@@ -115,5 +115,42 @@ TEST_F(Queries, ContactsAreCountedInFullAndFiltered) {
     EXPECT_EQ(box.GetContacts(std::span<ContactPoint2D>(), ground), 2);
 }
 
+// Overlaps answers what OverlapAll finds, and the quick test of a corner deep inside gives what the nearest points
+// give: deep in, at the rim, bare and rounded, round and square areas, other layers, triggers and the area itself.
+TEST_F(Queries, OverlapsFindsWhatOverlapAllFinds) {
+    BoxCollider2D& square = Box({0, 0}, {4, 4});
+    CircleCollider2D& round = Box({10, 0}, {0.1f, 0.1f}).GetObject().AddComponent<CircleCollider2D>();
+    round.SetRadius(2);
+    std::vector<Collider2D*> pieces;
+    for (const float centre : {0.f, 10.f}) {
+        for (const float x : {0.f, 1.f, 1.79f, 1.9f, 1.99f, 2.f, 2.01f, 2.1f, 2.2f, 2.5f}) {
+            for (const float edge : {0.f, 0.19f}) {
+                BoxCollider2D& piece = Box({centre + x, x / 3}, {0.08f, 0.08f});
+                piece.SetEdgeRadius(edge);
+                pieces.push_back(&piece);
+            }
+        }
+    }
+    pieces[3]->GetObject().SetLayer(31);
+    pieces[5]->SetIsTrigger(true);
+    pieces.push_back(&square);
+
+    std::vector<Ref<Collider2D>> found;
+    for (const Collider2D* area : std::initializer_list<Collider2D*>{&square, &round}) {
+        for (const ContactFilter2D& filter : {ContactFilter2D{}, ContactFilter2D{.layerMask = ~LayerMask::Of(31),
+                                                                                  .useTriggers = false}}) {
+            const int count = area->OverlapAll(filter, found);
+            for (const Collider2D* piece : pieces) {
+                const bool listed = std::ranges::count(std::span(found).first(count), piece) > 0;
+                EXPECT_EQ(area->Overlaps(*piece, filter), listed) << piece->GetObject().Path();
+                const float gap = piece == area ? 0 : area->Distance(*piece).distance;
+                if (filter.useTriggers && std::abs(gap) > 1e-3f) {
+                    EXPECT_EQ(listed, gap < 0) << gap;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -13,6 +13,9 @@ namespace {
 constexpr float kSpeck = 0.001f;
 /// Cores nearer than this give no usable direction.
 constexpr float kTouching = 2e-4f;
+/// How deep a corner must lie inside a piece, and how far apart their cores may be, for two pieces to overlap beyond
+/// doubt. The nearest points of two cores that overlap come out a few millionths apart, not always 0.
+constexpr float kDeepInside = 0.01f;
 
 b2Vec2 Normalized(b2Vec2 vector) {
     vector.Normalize();
@@ -99,6 +102,25 @@ Gap Grown(Gap gap, const Placed& a, const Placed& b) {
 
 bool Overlap(const Placed& a, const Placed& b, float margin, const b2DistanceOutput& cores) {
     return cores.distance <= a.shape.radius + b.shape.radius + margin + 10 * b2_epsilon;
+}
+
+/// Whether the first corner of `b`'s core lies so deep inside `a` (within a circle, or within a polygon's core) that
+/// the two overlap beyond doubt: a large area holds most of what it overlaps so, and this costs a tenth of finding
+/// their nearest points.
+bool CornerDeepInside(const Placed& a, const Placed& b) {
+    const b2Vec2 corner = b2MulT(a.pose, b2Mul(b.pose, b.shape.vertices[0]));
+    if (a.shape.IsRound()) {
+        const float reach = a.shape.radius - kDeepInside;
+        return reach > 0 && b2DistanceSquared(corner, a.shape.vertices[0]) < reach * reach;
+    }
+    if (a.shape.count < 3) return false;
+    for (int i = 0; i < a.shape.count; ++i) {
+        const b2Vec2 from = a.shape.vertices[i];
+        const b2Vec2 along = a.shape.vertices[(i + 1) % a.shape.count] - from;
+        // Anticlockwise, so the inside lies to the left of each edge.
+        if (!(b2Cross(along, corner - from) > kDeepInside * along.Length())) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -217,7 +239,12 @@ Moments MomentsOf(const Convex& piece) {
 
 Gap GapBetween(const Placed& a, const Placed& b) { return Grown(CoreGap(a, b), a, b); }
 
-bool Overlap(const Placed& a, const Placed& b, float margin) { return Overlap(a, b, margin, CoreDistance(a, b)); }
+bool Overlap(const Placed& a, const Placed& b, float margin) {
+    // Where the cores overlap and both are bare, the nearest points are too rough to be overruled.
+    const bool roomy = a.shape.radius + b.shape.radius + margin >= kDeepInside;
+    if (roomy && (CornerDeepInside(a, b) || CornerDeepInside(b, a))) return true;
+    return Overlap(a, b, margin, CoreDistance(a, b));
+}
 
 std::optional<SweepHit> Sweep(const Placed& mover, b2Vec2 direction, float maxDistance, const Placed& target) {
     // The test for an overlap at the start finds the cores' nearest points, which are also the first round's.

@@ -205,6 +205,16 @@ std::span<const Hit> World::Overlapping(const Shape& shape, uint32_t layers) {
     return EndQuery();
 }
 
+bool World::Overlaps(const Shape& shape, const Shape& other, uint32_t layers) const {
+    // What overlaps a part reaches into its bounds, which the search for candidates covers.
+    if (&other == &shape || !OnLayers(other, layers)) return false;
+    return std::ranges::any_of(shape.Parts(), [&](const Part& part) {
+        return std::ranges::any_of(other.parts, [&](const Part& theirs) {
+            return theirs.convex.count > 0 && Overlap(part.InWorld(), theirs.InWorld());
+        });
+    });
+}
+
 void World::BeginQuery() {
     ++querySerial;
     hits.clear();

@@ -75,6 +75,8 @@ public:
     std::span<const Hit> Cast(const Placed& mover, b2Vec2 direction, float distance, uint32_t layers);
     std::span<const Hit> Overlapping(const Placed& area, uint32_t layers);
     std::span<const Hit> Overlapping(const Shape& shape, uint32_t layers);
+    /// Whether `other` is among the hits of Overlapping(shape, layers).
+    bool Overlaps(const Shape& shape, const Shape& other, uint32_t layers) const;
 
 private:
     friend class Body;
