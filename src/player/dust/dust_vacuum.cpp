@@ -62,10 +62,8 @@ void DustVacuum::OnEvent(DustDespawnEventMessage message) { Remove(dustsInSweepA
 bool DustVacuum::IsSpawnedInside(const Dust& dust, const std::vector<Ref<Collider2D>>& area) {
     if (dust.state != Dust::StateID::Normal) return false;
     const Collider2D* const box = dust.boxCollider2D;
-    return std::ranges::any_of(area, [&](const Ref<Collider2D>& collider) {
-        const int count = collider->OverlapAll(filter, cacheContacts);
-        return std::ranges::any_of(std::span(cacheContacts).first(count),
-                                   [box](const auto& hit) { return hit.Get() == box; });
+    return box && std::ranges::any_of(area, [&](const Ref<Collider2D>& collider) {
+        return collider->Overlaps(*box, filter);
     });
 }
 
@@ -101,12 +99,24 @@ std::span<const DustVacuum::DustSqrMagnitude> DustVacuum::RankCandidates() {
     return candidates;
 }
 
-/// Other dust does not block the view; anything else does.
+/// How far the look must go to reach every point of the piece's collider; the range with no collider.
+float DustVacuum::FarSide(const Dust& dust, Vector2 origin) const {
+    if (!dust.boxCollider2D) return sweepRange;
+    const Bounds bounds = dust.boxCollider2D->WorldBounds();
+    const Vector2 nearMin = Vector2(bounds.Min()) - origin, nearMax = Vector2(bounds.Max()) - origin;
+    const Vector2 farthest(std::max(std::abs(nearMin.x), std::abs(nearMax.x)),
+                           std::max(std::abs(nearMin.y), std::abs(nearMax.y)));
+    // The margin is far beyond any rounding of the way to the piece.
+    return std::min(sweepRange, farthest.Length() + 0.1f);
+}
+
+/// Other dust does not block the view; anything else does. What lies beyond the piece cannot hide it, so the look
+/// ends at its far side: the hits up to the piece's own are the same as over the whole range.
 bool DustVacuum::CanSee(const Dust& dust) {
     const Vector3 origin = sweepNozzleAnchor->Position();
     const Vector2 direction = (dust.GetTransform().Position() - origin).Normalized();
-    const int count =
-        Physics2D::Raycast(origin, direction, cachedHits, sweepRange, LayerMasks::PlatformAndMovingObjects());
+    const int count = Physics2D::Raycast(origin, direction, cachedHits, FarSide(dust, origin),
+                                         LayerMasks::PlatformAndMovingObjects());
     ArraySortAlgorithm::InsertionSort(cachedHits, 0, count, [](const RaycastHit2D& a, const RaycastHit2D& b) {
         return RaycastHit2DComparer::ByDistance::Default.Compare(a, b);
     });

@@ -82,6 +82,7 @@ private:
     void OnSweepAreaEnter(Collider2D& own, Collider2D& other);
     void OnSweepAreaExit(Collider2D& own, Collider2D& other);
     std::span<const DustSqrMagnitude> RankCandidates();
+    float FarSide(const Dust& dust, Vector2 origin) const;
     bool CanSee(const Dust& dust);
 
     /// A sweep may start while this is at least 1, and costs 1.
