@@ -13,8 +13,7 @@ namespace {
 constexpr float kSpeck = 0.001f;
 /// Cores nearer than this give no usable direction.
 constexpr float kTouching = 2e-4f;
-/// How deep a corner must lie inside a piece, and how far apart their cores may be, for two pieces to overlap beyond
-/// doubt. The nearest points of two cores that overlap come out a few millionths apart, not always 0.
+/// The room that an overlap found without the nearest points must have to spare, beyond any rounding of theirs.
 constexpr float kDeepInside = 0.01f;
 
 b2Vec2 Normalized(b2Vec2 vector) {
@@ -104,16 +103,11 @@ bool Overlap(const Placed& a, const Placed& b, float margin, const b2DistanceOut
     return cores.distance <= a.shape.radius + b.shape.radius + margin + 10 * b2_epsilon;
 }
 
-/// Whether the first corner of `b`'s core lies so deep inside `a` (within a circle, or within a polygon's core) that
-/// the two overlap beyond doubt: a large area holds most of what it overlaps so, and this costs a tenth of finding
-/// their nearest points.
+/// Whether the first corner of `b`'s core lies a hundredth or more inside `a`'s core, where `a` is a polygon: a large
+/// area holds most of what it overlaps so.
 bool CornerDeepInside(const Placed& a, const Placed& b) {
-    const b2Vec2 corner = b2MulT(a.pose, b2Mul(b.pose, b.shape.vertices[0]));
-    if (a.shape.IsRound()) {
-        const float reach = a.shape.radius - kDeepInside;
-        return reach > 0 && b2DistanceSquared(corner, a.shape.vertices[0]) < reach * reach;
-    }
     if (a.shape.count < 3) return false;
+    const b2Vec2 corner = b2MulT(a.pose, b2Mul(b.pose, b.shape.vertices[0]));
     for (int i = 0; i < a.shape.count; ++i) {
         const b2Vec2 from = a.shape.vertices[i];
         const b2Vec2 along = a.shape.vertices[(i + 1) % a.shape.count] - from;
@@ -240,9 +234,15 @@ Moments MomentsOf(const Convex& piece) {
 Gap GapBetween(const Placed& a, const Placed& b) { return Grown(CoreGap(a, b), a, b); }
 
 bool Overlap(const Placed& a, const Placed& b, float margin) {
-    // Where the cores overlap and both are bare, the nearest points are too rough to be overruled.
-    const bool roomy = a.shape.radius + b.shape.radius + margin >= kDeepInside;
-    if (roomy && (CornerDeepInside(a, b) || CornerDeepInside(b, a))) return true;
+    // Two points of the cores, their first corners, that lie well within reach of each other, or a corner deep inside
+    // the other's core, settle it at a tenth of the cost of the nearest points. They may settle it only with room to
+    // spare: the nearest points of two bare cores that overlap come out a few millionths apart, not always 0.
+    const float reach = a.shape.radius + b.shape.radius + margin - kDeepInside;
+    if (reach > 0) {
+        const b2Vec2 cornerA = b2Mul(a.pose, a.shape.vertices[0]), cornerB = b2Mul(b.pose, b.shape.vertices[0]);
+        if (b2DistanceSquared(cornerA, cornerB) < reach * reach) return true;
+        if (CornerDeepInside(a, b) || CornerDeepInside(b, a)) return true;
+    }
     return Overlap(a, b, margin, CoreDistance(a, b));
 }
 
