@@ -23,7 +23,9 @@ const SceneObject* BodyObjectOf(const Shape& shape) {
 bool Hears(const SceneObject* object, Hook hook) { return object && object->HasHooks(HookBit(hook)); }
 
 bool Hears(const Shape& shape, Hook hook) {
-    return Hears(shape.family, hook) || Hears(&shape.collider.GetObject(), hook);
+    // Most colliders are on their body's object, which need not be asked twice.
+    const SceneObject& own = shape.collider.GetObject();
+    return own.HasHooks(HookBit(hook)) || (shape.family != &own && Hears(shape.family, hook));
 }
 
 /// Whether the side's body has changed since the pair was last told, so that the old body's object is to hear the

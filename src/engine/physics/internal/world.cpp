@@ -128,8 +128,11 @@ bool World::StillTouch(const Pair& pair) const {
 void World::FindOverlaps(Shape& trigger) {
     for (const Part& part : trigger.Parts()) {
         const Placed area = part.InWorld();
-        ForEachPart(Grown(part.convex.BoundsAt(area.pose), kSkins), [&](const Part& other) {
-            if (!MayTouch(trigger, *other.shape)) return;
+        const b2AABB reach = Grown(part.convex.BoundsAt(area.pose), kSkins);
+        ForEachPart(reach, [&](const Part& other) {
+            // The search goes by bounds grown to allow for motion. The fixture's own are grown by the solver's skin
+            // beyond the rounding, far more than the nearest points can be off, so what they keep apart cannot overlap.
+            if (!b2TestOverlap(reach, other.fixture->GetAABB(0)) || !MayTouch(trigger, *other.shape)) return;
             Pair* pair = PairTable::Find(trigger, *other.shape);
             if ((pair && pair->overlappedAt == stepCount) || !Overlap(area, other.InWorld(), kSkins)) return;
             if (!pair) pair = &pairs.Add(trigger, *other.shape);
