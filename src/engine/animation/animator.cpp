@@ -137,7 +137,7 @@ std::string Animator::DescribeStates() const {
 }
 
 void Animator::Update(float seconds) {
-    if (!IsActiveAndEnabled() || !Playing()) return;
+    if (!IsActiveAndEnabled() || (!playback && !Playing())) return;
     const std::shared_ptr<AnimatorPlayback> kept = playback;
     kept->Update(std::max(0.0, static_cast<double>(seconds) * speed));
 }

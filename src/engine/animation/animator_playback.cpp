@@ -53,13 +53,18 @@ void AnimatorPlayback::Update(double seconds) {
     ChooseStates();
     for (LayerPlayback& layer : layers) layer.Advance(seconds, parameters, dueEvents);
     WritePose();
-    RaiseEvents();
+    if (dueEvents.empty()) {
+        nextEvent = 0;
+    } else {
+        RaiseEvents();
+    }
 }
 
 /// Triggers are cleared last, so that one can move several layers.
 void AnimatorPlayback::ChooseStates() {
     taken.clear();
     for (LayerPlayback& layer : layers) {
+        if (!layer.HasChoice()) continue;
         if (const AnimatorTransition* transition = layer.ChooseState(parameters)) taken.push_back(transition);
     }
     if (taken.empty()) return;
@@ -86,10 +91,6 @@ void AnimatorPlayback::WritePose() {
 }
 
 void AnimatorPlayback::RaiseEvents() {
-    if (dueEvents.empty()) {
-        nextEvent = 0;
-        return;
-    }
     const auto outer = raising;
     while (nextEvent < dueEvents.size() && !root.IsBeingDestroyed()) {
         raising = dueEvents[nextEvent++];

@@ -60,8 +60,6 @@ const AnimatorTransition* LayerPlayback::ChooseState(std::span<const double> par
         Enter(request->cursor, request->fade);
         request.reset();
     }
-    // A state that nothing leads away from, as a wriggle that plays for good, has nothing to choose.
-    if (layer.anyState.empty() && playing.state->transitions.empty()) return nullptr;
     const auto take = [&](const AnimatorTransition& transition) {
         Enter({&layer.states[transition.target]}, transition.fade);
         return &transition;
@@ -143,21 +141,11 @@ float LayerPlayback::Progress() const {
     return static_cast<float>(state.reverse ? 1 - progress : progress);
 }
 
-void LayerPlayback::Claim(Rig& rig) {
-    if (claimedState == playing.state && claimedAt == rig.Releases()) return;
+void LayerPlayback::ClaimTracks(Rig& rig) {
     bool whole = true;
     for (int track : playing.state->tracks) whole = rig.Claim(track) && whole;
     claimedState = whole ? playing.state : nullptr;
     claimedAt = rig.Releases();
-}
-
-float LayerPlayback::Weight(std::span<const double> parameters) const {
-    return layer.weightParameter < 0 ? layer.weight : static_cast<float>(parameters[layer.weightParameter]);
-}
-
-bool LayerPlayback::ShowsAlone(std::span<const double> parameters) const {
-    // A whole weight mixes to the sampled value itself, and the rest values are neither driven nor held.
-    return !leaving.state && !layer.hold && Weight(parameters) >= 1;
 }
 
 const Pose& LayerPlayback::ApplyAlone(const Rig& rig, std::span<const double> parameters) {

@@ -26,14 +26,23 @@ public:
     AnimatorStateInfo NextInfo() const;
     bool IsFading() const { return leaving.state != nullptr; }
 
+    /// Whether ChooseState has anything to do: something asked for, or a transition that may be taken. A state that
+    /// nothing leads away from, as a wriggle that plays for good, has nothing.
+    bool HasChoice() const {
+        return request || !layer.anyState.empty() || !playing.state->transitions.empty();
+    }
     /// Applies what was asked for, then takes at most one transition, which it returns.
     const AnimatorTransition* ChooseState(std::span<const double> parameters);
     void Advance(double seconds, std::span<const double> parameters, std::vector<DueEvent>& due);
 
-    void Claim(Rig& rig);
+    void Claim(Rig& rig) {
+        if (claimedState != playing.state || claimedAt != rig.Releases()) ClaimTracks(rig);
+    }
     /// Whether this layer, laid over the rest values alone, gives them back as the pose it shows: it neither fades,
-    /// holds nor weighs less than whole.
-    bool ShowsAlone(std::span<const double> parameters) const;
+    /// holds nor weighs less than whole (which mixes to the sampled value itself).
+    bool ShowsAlone(std::span<const double> parameters) const {
+        return !leaving.state && !layer.hold && Weight(parameters) >= 1;
+    }
     /// Lays this layer over the pose of those below.
     void Apply(const Rig& rig, std::span<const double> parameters, Pose& pose);
     /// Apply over the rest values, where ShowsAlone holds. Returns the pose, which is the one shown.
@@ -62,7 +71,10 @@ private:
     bool Holds(const AnimatorTransition& transition, std::span<const double> parameters) const;
     void CollectEvents(const Cursor& before, std::vector<DueEvent>& due) const;
     float Progress() const;
-    float Weight(std::span<const double> parameters) const;
+    float Weight(std::span<const double> parameters) const {
+        return layer.weightParameter < 0 ? layer.weight : static_cast<float>(parameters[layer.weightParameter]);
+    }
+    void ClaimTracks(Rig& rig);
     void Fade(const Rig& rig, const Pose& below);
 
     const AnimatorController& controller;

@@ -45,11 +45,6 @@ bool Rig::Claim(int track) {
     return whole;
 }
 
-void Rig::Rest(Pose& pose) const {
-    pose.resize(channels.size());
-    for (std::size_t i = 0; i < channels.size(); ++i) pose[i] = channels[i].rest;
-}
-
 void Rig::Sample(int trackIndex, float progress, std::span<const double> parameters, Pose& pose) const {
     const Track& track = tracks[trackIndex];
     const Binding& binding = bindings[trackIndex];
@@ -86,20 +81,6 @@ void Rig::Release() {
         if (bound.property.IsActiveFlagOf(root)) channels[bound.firstChannel].claimed = false;
         WriteProperty(bound, nullptr);
     }
-}
-
-/// What to write to a channel now, or null. Without a pose, everything claimed is given back.
-const PoseValue* Rig::TakeValue(std::size_t index, const Pose* pose) {
-    Channel& channel = channels[index];
-    if (!channel.claimed) return nullptr;
-    if (pose && (*pose)[index].driven) {
-        channel.held = (*pose)[index].held;
-        return &(*pose)[index];
-    }
-    if (pose && channel.held) return nullptr;
-    channel.claimed = channel.held = false;
-    ++releases;
-    return &channel.rest;
 }
 
 void Rig::WriteProperty(Bound& bound, const Pose* pose) {

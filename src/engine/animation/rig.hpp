@@ -28,7 +28,10 @@ public:
     /// Counts the times a channel was let go, so that a claim that held since then need not be made again.
     uint32_t Releases() const { return releases; }
     /// Fills the pose with the rest values, none of them driven.
-    void Rest(Pose& pose) const;
+    void Rest(Pose& pose) const {
+        pose.resize(channels.size());
+        for (std::size_t i = 0; i < channels.size(); ++i) pose[i] = channels[i].rest;
+    }
     /// Lays a claimed track over the pose.
     void Sample(int track, float progress, std::span<const double> parameters, Pose& pose) const;
     /// The number that lies `blend` of the way between two values of a channel.
@@ -62,7 +65,19 @@ private:
     };
 
     std::size_t Adopt(const AnimatedProperty& property);
-    const PoseValue* TakeValue(std::size_t channel, const Pose* pose);
+    /// What to write to a channel now, or null. Without a pose, everything claimed is given back.
+    const PoseValue* TakeValue(std::size_t index, const Pose* pose) {
+        Channel& channel = channels[index];
+        if (!channel.claimed) return nullptr;
+        if (pose && (*pose)[index].driven) {
+            channel.held = (*pose)[index].held;
+            return &(*pose)[index];
+        }
+        if (pose && channel.held) return nullptr;
+        channel.claimed = channel.held = false;
+        ++releases;
+        return &channel.rest;
+    }
     void WriteProperty(Bound& bound, const Pose* pose);
 
     SceneObject& root;
