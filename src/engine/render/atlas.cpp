@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/texture.hpp"
@@ -20,6 +21,90 @@ constexpr int kLargestSharedArea = 512 * 512;
 constexpr int kFramesOfGrace = 60;
 
 int BlocksWithMargins(int pixels) { return (pixels + kBlock - 1) / kBlock + 2; }
+
+/// Boxes of texels in which a picture is solid, worked out in cells of 4 texels square. A cell counts once the texels
+/// of the cells all round it are opaque too, as filtering reaches 3 texels from a point on the half size level (half
+/// a texel on the full one). Past the picture's edge a texel is as its edge's: the margin round a picture on a page
+/// repeats that, and a surface of its own clamps to it.
+class SolidCells {
+public:
+    static constexpr int kCell = 4;
+
+    explicit SolidCells(const Bitmap& bitmap)
+        : width(bitmap.width),
+          height(bitmap.height),
+          columns((bitmap.width + kCell - 1) / kCell),
+          rows((bitmap.height + kCell - 1) / kCell),
+          cells(static_cast<std::size_t>(columns) * rows, 0) {
+        std::vector<std::uint8_t> opaque(cells.size(), 1);
+        for (int y = 0; y < height; ++y) {
+            const Pixel* row = &bitmap.At(0, y);
+            std::uint8_t* cell = &opaque[static_cast<std::size_t>(y / kCell) * columns];
+            for (int x = 0; x < width; ++x) cell[x / kCell] &= row[x].a == 255;
+        }
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                bool all = true;
+                for (int y = std::max(row - 1, 0); all && y <= std::min(row + 1, rows - 1); ++y) {
+                    for (int x = std::max(column - 1, 0); all && x <= std::min(column + 1, columns - 1); ++x) {
+                        all = opaque[static_cast<std::size_t>(y) * columns + x] != 0;
+                    }
+                }
+                cells[static_cast<std::size_t>(row) * columns + column] = all;
+            }
+        }
+    }
+
+    /// The largest box of solid cells within `within` (in cells), in cells; empty if there is none.
+    PixelRect Largest(const PixelRect& within) {
+        PixelRect best{};
+        heights.assign(within.width + 1, 0);
+        for (int row = within.y; row < within.y + within.height; ++row) {
+            for (int i = 0; i < within.width; ++i) heights[i] = At(within.x + i, row) ? heights[i] + 1 : 0;
+            // The largest box whose top row is this one, from the heights of the columns below, with a stack.
+            stack.clear();
+            for (int i = 0; i <= within.width; ++i) {
+                while (!stack.empty() && heights[stack.back()] >= heights[i]) {
+                    const int tall = heights[stack.back()];
+                    stack.pop_back();
+                    const int left = stack.empty() ? 0 : stack.back() + 1;
+                    if (tall * (i - left) > best.width * best.height) {
+                        best = {within.x + left, row - tall + 1, i - left, tall};
+                    }
+                }
+                stack.push_back(i);
+            }
+        }
+        return best;
+    }
+
+    void Clear(const PixelRect& box) {
+        for (int row = box.y; row < box.y + box.height; ++row) {
+            std::fill_n(&cells[static_cast<std::size_t>(row) * columns + box.x], box.width, 0);
+        }
+    }
+
+    /// A box of cells in texels of the picture.
+    PixelRect InTexels(const PixelRect& box) const {
+        const int left = box.x * kCell, bottom = box.y * kCell;
+        return {left, bottom, std::min((box.x + box.width) * kCell, width) - left,
+                std::min((box.y + box.height) * kCell, height) - bottom};
+    }
+
+    const int width, height, columns, rows;
+
+private:
+    bool At(int column, int row) const { return cells[static_cast<std::size_t>(row) * columns + column] != 0; }
+
+    std::vector<std::uint8_t> cells;
+    std::vector<int> heights;
+    std::vector<int> stack;
+};
+
+/// The most solid boxes a small picture keeps, and the least cells that one must hold to be worth a look each time
+/// the picture is drawn.
+constexpr int kSolidBoxes = 4;
+constexpr int kLeastSolidCells = 16;
 
 bool CanShare(const Texture& texture) {
     return !texture.Repeats() && std::max(texture.Width(), texture.Height()) <= kLargestSharedSide &&
@@ -57,6 +142,22 @@ Atlas::Coverage::Coverage(const Bitmap& bitmap)
                 }
             }
             blocks.push_back(!anyShows ? Block::Empty : allHide ? Block::Opaque : Block::Partial);
+        }
+    }
+    // The half size level of a picture of an odd size does not line up with the full one.
+    solid.resize(blocks.size());
+    if (bitmap.width % 2 != 0 || bitmap.height % 2 != 0) return;
+    static_assert(kBlockSize % SolidCells::kCell == 0);
+    constexpr int kCellsABlock = kBlockSize / SolidCells::kCell;
+    SolidCells cells(bitmap);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (At(column, row) != Block::Partial) continue;
+            const PixelRect block{column * kCellsABlock, row * kCellsABlock,
+                                  std::min(kCellsABlock, cells.columns - column * kCellsABlock),
+                                  std::min(kCellsABlock, cells.rows - row * kCellsABlock)};
+            const PixelRect box = cells.Largest(block);
+            if (box.width > 0) solid[static_cast<std::size_t>(row) * columns + column] = cells.InTexels(box);
         }
     }
 }
@@ -99,6 +200,8 @@ Atlas::Place Atlas::Add(const Texture& texture, bool alone) {
     Place place;
     if (alone) {
         place.surface = CreateSurface(bitmap.width, bitmap.height, texture.Repeats());
+        place.surfaceWidth = bitmap.width;
+        place.surfaceHeight = bitmap.height;
         Write(place.surface, 0, 0, std::move(bitmap));
     } else {
         place = AddToPage(bitmap);
@@ -110,6 +213,18 @@ Atlas::Place Atlas::Add(const Texture& texture, bool alone) {
     place.visibleTop = (visible.y + visible.height + kBlock) / height;
     place.opaque = opaque;
     place.coverage = std::move(coverage);
+    if (!alone && !opaque) {
+        SolidCells cells(bitmap);
+        const int x = static_cast<int>(std::lround(place.left * place.surfaceWidth));
+        const int y = static_cast<int>(std::lround(place.bottom * place.surfaceHeight));
+        for (int i = 0; i < kSolidBoxes; ++i) {
+            const PixelRect box = cells.Largest({0, 0, cells.columns, cells.rows});
+            if (box.width * box.height < kLeastSolidCells) break;
+            cells.Clear(box);
+            const PixelRect texels = cells.InTexels(box);
+            place.solid.push_back({x + texels.x, y + texels.y, texels.width, texels.height});
+        }
+    }
     return place;
 }
 
@@ -132,8 +247,15 @@ Atlas::Place Atlas::AddToPage(const Bitmap& bitmap) {
     }
     const int x = blocks.x * kBlock, y = blocks.y * kBlock;
     Write(page, x, y, bitmap.Extruded(kBlock, blocks.w * kBlock, blocks.h * kBlock));
-    const float pixel = 1.0f / surfaces[page].size;
-    return {page, (x + kBlock) * pixel, (y + kBlock) * pixel, bitmap.width * pixel, bitmap.height * pixel};
+    const int size = surfaces[page].size;
+    const float pixel = 1.0f / size;
+    return {.surface = page,
+            .left = (x + kBlock) * pixel,
+            .bottom = (y + kBlock) * pixel,
+            .width = bitmap.width * pixel,
+            .height = bitmap.height * pixel,
+            .surfaceWidth = size,
+            .surfaceHeight = size};
 }
 
 int Atlas::CreateSurface(int width, int height, bool repeats) {

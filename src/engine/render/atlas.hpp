@@ -35,12 +35,17 @@ public:
         /// A block counts as empty or opaque only with the pixel round it too, as filtering reaches that far.
         explicit Coverage(const Bitmap& bitmap);
         Block At(int column, int row) const { return blocks[static_cast<std::size_t>(row) * columns + column]; }
+        /// The solid box of a partial block (see `Place::solid`), in texels of the picture; empty if it has none.
+        const PixelRect& SolidIn(int column, int row) const {
+            return solid[static_cast<std::size_t>(row) * columns + column];
+        }
 
         int width = 0;  ///< Of the picture, in pixels.
         int height = 0;
         int columns = 0;
         int rows = 0;
         std::vector<Block> blocks;
+        std::vector<PixelRect> solid;
     };
 
     /// Texture coordinate (u, v) is (left + u * width, bottom + v * height) on the surface.
@@ -53,6 +58,13 @@ public:
         bool opaque = false;
         /// Only for a picture on a surface of its own that does not repeat.
         std::shared_ptr<const Coverage> coverage;
+        /// Of a small picture that is not opaque whole, the largest boxes of texels on its surface, largest first,
+        /// within which a pixel drawn from it in full colour comes out as the picture alone, whatever lies under it:
+        /// all that filtering reaches from anywhere inside, on the full and on the half size level, is opaque. A
+        /// large picture has one for each partial block, in its coverage.
+        std::vector<PixelRect> solid;
+        /// Of the surface, in texels.
+        int surfaceWidth = 1, surfaceHeight = 1;
     };
 
     /// Something the device must do, in order, before it draws.

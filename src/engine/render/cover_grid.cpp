@@ -38,6 +38,7 @@ void CoverGrid::Reset(int screenWidth, int screenHeight) {
     wordsPerRow = (cells + 63) / 64;
     words.assign(static_cast<std::size_t>(wordsPerRow) * height, 0);
     covered = {};
+    bands.reserve(kMostBands + 1);
 }
 
 void CoverGrid::Cover(const PixelRect& pixels) {
@@ -159,6 +160,100 @@ int CoverGrid::UncoveredBands(const PixelRect& pixels, int pixelsPerBox, std::sp
         bands[count++] = row;
     }
     for (int i = 0; i < count; ++i) bands[i] = pixelsOf(bands[i]);
+    return count;
+}
+
+int CoverGrid::UncoveredBoxes(const PixelRect& pixels, int pixelsPerBox, std::span<PixelRect> boxes) {
+    static_assert(kCellWidth == 1, "a column of 64 pixels is a word of a row");
+    const PixelRect box = Intersection(pixels, {0, 0, width, height});
+    if (box.width == 0) return 0;
+    const PixelRect within = Intersection(box, covered);
+    const int firstWord = box.x / 64, lastWord = (box.x + box.width - 1) / 64;
+    if (within.width == 0 || lastWord - firstWord >= 64) return UncoveredBands(pixels, pixelsPerBox, boxes);
+
+
+    // Each row as the columns in which it is not all covered, then runs of rows alike.
+    const CellSpan span(box.x, box.x + box.width - 1);
+    const std::uint64_t allColumns = ~0ull >> (63 - (lastWord - firstWord));
+    bands.clear();
+    // In columns of 64 pixels, rows high: what a band's box would fill, and what joining two neighbours adds.
+    const auto filled = [](const Band& band) {
+        return static_cast<std::int64_t>(std::popcount(band.columns)) * (band.top - band.bottom);
+    };
+    const auto joined = [](const Band& low, const Band& high) {
+        return Band{low.bottom, high.top, low.columns | high.columns};
+    };
+    const auto wasteOf = [&](const Band& low, const Band& high) {
+        return filled(joined(low, high)) - filled(low) - filled(high);
+    };
+    // A row joins the band below it while that wastes next to nothing: a run of rows that differs much, such as those
+    // beside a panel, stays apart however thin each of its rows is.
+    const std::int64_t nextToNothing = pixelsPerBox / 64 / 16;
+    const auto addRow = [&](int y, std::uint64_t columns) {
+        const Band row{y, y + 1, columns};
+        if (!bands.empty() && (bands.back().columns == columns || wasteOf(bands.back(), row) <= nextToNothing)) {
+            bands.back() = joined(bands.back(), row);
+        } else {
+            bands.push_back(row);
+        }
+    };
+    for (int y = box.y; y < box.y + box.height; ++y) {
+        if (y < within.y || y >= within.y + within.height) {
+            addRow(y, allColumns);
+            continue;
+        }
+        const std::uint64_t* row = Row(y);
+        std::uint64_t columns = 0;
+        for (int word = span.firstWord; word <= span.lastWord; ++word) {
+            columns |= static_cast<std::uint64_t>((~row[word] & span.Bits(word)) != 0) << (word - firstWord);
+        }
+        addRow(y, columns);
+        if (bands.size() > kMostBands) return UncoveredBands(pixels, pixelsPerBox, boxes);
+    }
+    const auto waste = [&](std::size_t i) { return wasteOf(bands[i], bands[i + 1]); };
+    // Runs of columns in a band, where a covered gap narrower than a box is worth is drawn over.
+    const auto pieces = [&](const Band& band, auto&& take) {
+        std::uint64_t open = band.columns;
+        const std::int64_t rows = band.top - band.bottom;
+        while (open) {
+            const int first = std::countr_zero(open);
+            int end = first + std::countr_one(open >> first);
+            while (end < 64 && (open >> end)) {
+                const int gap = std::countr_zero(open >> end);
+                if (gap * rows * 64 > pixelsPerBox) break;
+                end += gap;
+                end += std::countr_one(open >> end);
+            }
+            take(first, end);
+            open &= end >= 64 ? 0 : ~0ull << end;
+        }
+    };
+    const auto boxCount = [&] {
+        int count = 0;
+        for (const Band& band : bands) pieces(band, [&](int, int) { ++count; });
+        return count;
+    };
+    // The two neighbours that waste least together become one, while that wastes less than a box is worth or there
+    // are more boxes than room.
+    while (bands.size() > 1) {
+        std::size_t best = 0;
+        for (std::size_t i = 1; i + 1 < bands.size(); ++i) {
+            if (waste(i) < waste(best)) best = i;
+        }
+        if (waste(best) * 64 > pixelsPerBox && boxCount() <= std::ssize(boxes)) break;
+        bands[best] = joined(bands[best], bands[best + 1]);
+        bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+    }
+    if (boxCount() > std::ssize(boxes)) return UncoveredBands(pixels, pixelsPerBox, boxes);
+    int count = 0;
+    for (const Band& band : bands) {
+        pieces(band, [&](int first, int end) {
+            const int left = std::max(box.x, (firstWord + first) * 64);
+            const int right = std::min(box.x + box.width, (firstWord + end) * 64);
+            const PixelRect tight = Uncovered({left, band.bottom, right - left, band.top - band.bottom});
+            if (tight.width > 0) boxes[count++] = tight;
+        });
+    }
     return count;
 }
 

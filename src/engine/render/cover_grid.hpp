@@ -30,6 +30,10 @@ public:
     /// Boxes, one above the other, that hold every pixel of `pixels` that is not covered and leave out as much that
     /// is covered as that many boxes can, where a box more is worth `pixelsPerBox`. Returns how many it filled in.
     int UncoveredBands(const PixelRect& pixels, int pixelsPerBox, std::span<PixelRect> bands) const;
+    /// The same with boxes side by side as well, so that what covers the middle of a row, such as a panel, is left
+    /// out too: bands of rows whose uncovered pixels lie in the same columns of 64 pixels, each cut where whole
+    /// columns are covered. Falls back on bands one above the other where there would be more boxes than room.
+    int UncoveredBoxes(const PixelRect& pixels, int pixelsPerBox, std::span<PixelRect> boxes);
 
 private:
     /// The first and last cells of a row, from `first` to `last`, that are not covered; false if none.
@@ -44,6 +48,14 @@ private:
     /// Round all that is covered; empty while nothing is.
     PixelRect covered{};
     std::vector<std::uint64_t> words;
+    /// Rows with the same columns uncovered, for `UncoveredBoxes`, kept to spare allocations; past so many, joining
+    /// them would cost more than it is worth.
+    static constexpr std::size_t kMostBands = 64;
+    struct Band {
+        int bottom, top;
+        std::uint64_t columns;
+    };
+    std::vector<Band> bands;
 };
 
 }  // namespace engine

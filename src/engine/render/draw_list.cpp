@@ -14,6 +14,9 @@ namespace {
 constexpr Rect kWholeTexture{0, 0, 1, 1};
 /// Pixels on screen past which an opaque picture is drawn as a cover, even though that parts it from its neighbours.
 constexpr float kLargeOnScreen = 256 * 256;
+/// Pixels on screen below which a picture's solid boxes are not worth covering with: small shapes, such as dust,
+/// are drawn in front of the rest as a rule.
+constexpr float kWorthHidingOnScreen = 48 * 48;
 
 /// Also turns NaN into 0.
 float Saturated(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
@@ -33,7 +36,7 @@ constexpr float kEdgeDoubt = 1.0f / 64;
 constexpr float kFarOff = 1 << 20;
 /// Pixels that a draw call more must save to be worth making, and how many a command may become.
 constexpr int kPixelsPerBox = 8192;
-constexpr int kMostBoxesACommand = 4;
+constexpr int kMostBoxesACommand = 8;
 
 int PixelAtOrAfter(float at) { return static_cast<int>(std::ceil(std::clamp(at, -kFarOff, kFarOff))); }
 
@@ -201,7 +204,12 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv,
     AppendQuad(place, {across.from, up.from}, {across.to, up.to}, {across.uvFrom, up.uvFrom}, {across.uvTo, up.uvTo},
                tint, covers);
     commands.back().shrinks = commands.back().shrinks || shrinks;
-    if (canCover && place.opaque && !shrinks && !covers) NoteHidingQuad();
+    if (!canCover || shrinks || covers) return;
+    if (place.opaque) {
+        NoteHidingQuad();
+    } else if (!place.solid.empty() && pixelsShown() >= kWorthHidingOnScreen) {
+        NoteHidingQuad(&place);
+    }
 }
 
 /// A large picture is drawn block by block: its empty blocks not at all, and its opaque ones without blending, which
@@ -223,6 +231,7 @@ void DrawList::AppendVisibleBlocks(const Atlas::Place& place, const QuadAxis& ac
                     const QuadAxis part = across.Part(BlockEdge(column, pixelsAcross), BlockEdge(end, pixelsAcross));
                     AppendQuad(place, {part.from, rowPart.from}, {part.to, rowPart.to}, {part.uvFrom, rowPart.uvFrom},
                                {part.uvTo, rowPart.uvTo}, tint, covers);
+                    if (!covers) NoteHidingQuad(&place);
                 }
                 column = end;
             }
@@ -462,7 +471,12 @@ void DrawList::LeaveOutHiddenIn(DrawCommand& command, CoverGrid& hidden) {
     const bool unmasked = command.maskLevel == DrawCommand::kUnmasked;
     for (; hidingCursor > 0 && hidingQuads[hidingCursor - 1].firstIndex >= first; --hidingCursor) {
         const HidingQuad& quad = hidingQuads[hidingCursor - 1];
-        if (unmasked && quad.firstIndex < end) Cover(&vertices[quad.firstVertex], command.clip, hidden);
+        if (!unmasked || quad.firstIndex >= end) continue;
+        if (quad.solidIn) {
+            CoverSolid(&vertices[quad.firstVertex], *quad.solidIn, command.clip, hidden);
+        } else {
+            Cover(&vertices[quad.firstVertex], command.clip, hidden);
+        }
     }
     if (!command.covers || !unmasked) return;
     // A quad is two triangles on four corners in a row, as AppendQuad makes them.
@@ -480,7 +494,7 @@ void DrawList::LeaveOutHiddenIn(DrawCommand& command, CoverGrid& hidden) {
 
 /// Keeps the triangles that show at least a pixel, in their order, at the end of the command's range of indices, and
 /// draws them only in boxes round what shows. False when none shows.
-bool DrawList::KeepShownTriangles(DrawCommand& command, const CoverGrid& hidden) {
+bool DrawList::KeepShownTriangles(DrawCommand& command, CoverGrid& hidden) {
     const int first = command.firstIndex, end = first + command.indexCount;
     int kept = end;
     PixelRect shown{};
@@ -504,7 +518,7 @@ bool DrawList::KeepShownTriangles(DrawCommand& command, const CoverGrid& hidden)
     // a draw call more, worth it only where it saves many pixels.
     std::array<PixelRect, kMostBoxesACommand> boxes;
     const bool isLarge = static_cast<std::int64_t>(shown.width) * shown.height > 4 * kPixelsPerBox;
-    const int boxCount = isLarge ? hidden.UncoveredBands(shown, kPixelsPerBox, boxes) : (boxes[0] = shown, 1);
+    const int boxCount = isLarge ? hidden.UncoveredBoxes(shown, kPixelsPerBox, boxes) : (boxes[0] = shown, 1);
     for (int i = boxCount - 1; i >= 0; --i) shownCommands.emplace_back(command).clip = boxes[i];
     return true;
 }
@@ -521,11 +535,63 @@ void DrawList::Cover(const ScreenVertex* corner, const PixelRect& clip, CoverGri
     hidden.Cover(Within(PixelsFilled(left, right), PixelsFilled(bottom, top), clip));
 }
 
+/// Texels of slack for the device's rounding of a point in a picture.
+constexpr float kTexelDoubt = 1.0f / 16;
+
+void DrawList::CoverSolid(const ScreenVertex* corner, const Atlas::Place& place, const PixelRect& clip,
+                          CoverGrid& hidden) {
+    // Along the first edge the picture's first axis runs, along the second its second; either may lie on the screen's
+    // first axis, as one turned by a right angle does.
+    const ScreenVertex &a = corner[0], &b = corner[1], &c = corner[2];
+    const bool level = a.y == b.y && b.x == c.x, turned = a.x == b.x && b.y == c.y;
+    if (!(level || turned) || !std::isfinite(a.x + a.y + c.x + c.y)) return;
+    struct Axis {
+        float from, to, texelFrom, texelTo;
+        /// The pixels sure to sample only texels from `low` to `high`: [first, end).
+        std::pair<int, int> Filled(float low, float high) const {
+            low = std::max(low, std::min(texelFrom, texelTo)) + kTexelDoubt;
+            high = std::min(high, std::max(texelFrom, texelTo)) - kTexelDoubt;
+            if (!(low < high)) return {0, 0};
+            const float perTexel = (to - from) / (texelTo - texelFrom);
+            const float atLow = from + (low - texelFrom) * perTexel, atHigh = from + (high - texelFrom) * perTexel;
+            return PixelsFilled(std::min(atLow, atHigh), std::max(atLow, atHigh));
+        }
+    };
+    const float across = static_cast<float>(place.surfaceWidth), up = static_cast<float>(place.surfaceHeight);
+    const Axis first{level ? a.x : a.y, level ? b.x : b.y, a.u * across, b.u * across};
+    const Axis second{level ? b.y : b.x, level ? c.y : c.x, b.v * up, c.v * up};
+    const auto cover = [&](const PixelRect& box) {
+        const auto alongFirst = first.Filled(box.x, box.x + box.width);
+        const auto alongSecond = second.Filled(box.y, box.y + box.height);
+        hidden.Cover(level ? Within(alongFirst, alongSecond, clip) : Within(alongSecond, alongFirst, clip));
+    };
+    if (!place.coverage) {
+        for (const PixelRect& box : place.solid) cover(box);
+        return;
+    }
+    // A run of partial blocks of a large picture: each block's own box.
+    const Atlas::Coverage& coverage = *place.coverage;
+    const auto blocks = [](const Axis& axis, int count) {
+        const auto [low, high] = std::minmax(axis.texelFrom, axis.texelTo);
+        const float size = Atlas::Coverage::kBlockSize;
+        return std::pair(std::clamp(static_cast<int>(std::floor(low / size + 1e-3f)), 0, count),
+                         std::clamp(static_cast<int>(std::ceil(high / size - 1e-3f)), 0, count));
+    };
+    const auto [firstColumn, endColumn] = blocks(first, coverage.columns);
+    const auto [firstRow, endRow] = blocks(second, coverage.rows);
+    for (int row = firstRow; row < endRow; ++row) {
+        for (int column = firstColumn; column < endColumn; ++column) {
+            const PixelRect& box = coverage.SolidIn(column, row);
+            if (box.width > 0) cover(box);
+        }
+    }
+}
+
 /// A quad just added that hides what lies under it although it is blended: all it shows is opaque, so blending
-/// takes nothing from below.
-void DrawList::NoteHidingQuad() {
+/// takes nothing from below; or all it shows within the solid boxes of its picture.
+void DrawList::NoteHidingQuad(const Atlas::Place* solidIn) {
     const auto firstIndex = static_cast<int>(indices.size()) - 6;
-    hidingQuads.push_back({firstIndex, indices[firstIndex]});
+    hidingQuads.push_back({firstIndex, indices[firstIndex], solidIn});
 }
 
 PixelRect DrawList::TouchedPixels(const DrawCommand& command, int firstIndex, int endIndex) const {

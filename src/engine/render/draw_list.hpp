@@ -193,9 +193,12 @@ private:
     bool IsWritingMask() const;
     DrawCommand& CommandFor(int surface, bool covers = false);
     void LeaveOutHiddenIn(DrawCommand& command, CoverGrid& hidden);
-    bool KeepShownTriangles(DrawCommand& command, const CoverGrid& hidden);
+    bool KeepShownTriangles(DrawCommand& command, CoverGrid& hidden);
     void Cover(const ScreenVertex* corners, const PixelRect& clip, CoverGrid& hidden);
-    void NoteHidingQuad();
+    /// Covers what of the quad its picture's solid boxes are sure to fill.
+    void CoverSolid(const ScreenVertex* corners, const Atlas::Place& place, const PixelRect& clip, CoverGrid& hidden);
+    /// `solidIn` names the picture whose solid boxes hide, or none where the quad hides whole.
+    void NoteHidingQuad(const Atlas::Place* solidIn = nullptr);
     /// The pixels that the triangles of these indices may touch within the command's clip.
     PixelRect TouchedPixels(const DrawCommand& command, int firstIndex, int endIndex) const;
 
@@ -230,10 +233,12 @@ private:
     CoverGrid hiddenInCapture;
     /// The commands that show, last first, while hidden ones are left out.
     std::vector<DrawCommand> shownCommands;
-    /// Blended quads that hide what lies under them, in the order added: where their indices and corners begin.
+    /// Blended quads that hide what lies under them, wholly or where their pictures are solid, in the order added:
+    /// where their indices and corners begin.
     struct HidingQuad {
         int firstIndex;
         std::uint32_t firstVertex;
+        const Atlas::Place* solidIn;
     };
     std::vector<HidingQuad> hidingQuads;
     std::size_t hidingCursor = 0;
