@@ -186,16 +186,17 @@ int CoverGrid::UncoveredBoxes(const PixelRect& pixels, int pixelsPerBox, std::sp
     const auto wasteOf = [&](const Band& low, const Band& high) {
         return filled(joined(low, high)) - filled(low) - filled(high);
     };
-    // A row joins the band below it while that wastes next to nothing: a run of rows that differs much, such as those
-    // beside a panel, stays apart however thin each of its rows is.
-    const std::int64_t nextToNothing = pixelsPerBox / 64 / 16;
+    // A row joins the band below it where it differs from the row below by a column at most, as along the slope of a
+    // hill: a run of rows that differs more, such as those beside a panel, stays apart however thin each row is.
+    std::uint64_t below = 0;
     const auto addRow = [&](int y, std::uint64_t columns) {
         const Band row{y, y + 1, columns};
-        if (!bands.empty() && (bands.back().columns == columns || wasteOf(bands.back(), row) <= nextToNothing)) {
+        if (!bands.empty() && bands.back().top == y && std::popcount(columns ^ below) <= 1) {
             bands.back() = joined(bands.back(), row);
         } else {
             bands.push_back(row);
         }
+        below = columns;
     };
     for (int y = box.y; y < box.y + box.height; ++y) {
         if (y < within.y || y >= within.y + within.height) {

@@ -497,8 +497,24 @@ int Triangles(const DrawList& list) {
 
 }  // namespace hidden
 
+/// A picture of `width` x `height` whose alpha is `alpha(x, y)`, in stripes of colour so that a pixel sampled from the
+/// wrong place shows.
+Asset<Texture> Picture(int width, int height, const std::function<float(float, float)>& alpha) {
+    std::vector<Color> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Color stripe = (x / 3 + y / 5) % 2 ? kRed : kBlue;
+            pixels.push_back(stripe.WithAlpha(std::clamp(alpha(x + 0.5f, y + 0.5f), 0.0f, 1.0f)));
+        }
+    }
+    return Texture::FromColors("picture", width, height, pixels);
+}
+
 // Random scenes of quads at fractional places: opaque ones large and small, translucent ones, covers that meet along
-// a shared edge, clips, a mask, turned quads and a full-screen pass. Leaving out what is hidden changes no pixel.
+// a shared edge, clips, a mask, turned quads, a full-screen pass, and pictures opaque only in their middles: a small
+// one with a soft rim and a large one with a wavy soft top, drawn mirrored, turned by a right angle, at up to twice
+// their size on screen or down to half of it (sometimes in one go with a picture drawn smaller still, which has the
+// device choose a level for each pixel). Leaving out what is hidden changes no pixel.
 TEST_F(PixelTest, LeavingOutWhatIsHiddenChangesNoPixel) {
     DrawList& list = offscreen->List();
     std::mt19937 random;
@@ -507,6 +523,13 @@ TEST_F(PixelTest, LeavingOutWhatIsHiddenChangesNoPixel) {
     const auto colour = [&](bool opaque) {
         return Color(number(0, 1), number(0, 1), number(0, 1), opaque ? 1 : number(0.2f, 0.9f));
     };
+    const Asset<Texture> rimmed = Picture(90, 70, [](float x, float y) {
+        const float inside = std::min({x, y, 90 - x, 70 - y});
+        return (inside - 5) / 6;
+    });
+    const Asset<Texture> hills = Picture(700, 420, [](float x, float y) {
+        return (300 + 60 * std::sin(x / 37) + 30 * std::sin(x / 11) - y) / 9;
+    });
     const auto build = [&](int scene) {
         random.seed(scene);
         list.Reset(400, 400);
@@ -515,7 +538,7 @@ TEST_F(PixelTest, LeavingOutWhatIsHiddenChangesNoPixel) {
         if (captures) list.BeginCapture();
         for (int shape = 0; shape < 30; ++shape) {
             const float size = chance(0.3f) ? number(250, 420) : number(5, 120);
-            const Rect area(number(-60, 400), number(-60, 400), size * number(0.5f, 1.5f), size);
+            Rect area(number(-60, 400), number(-60, 400), size * number(0.5f, 1.5f), size);
             list.SetTransform({});
             if (chance(0.1f)) {
                 const float turn = number(0, 1);
@@ -529,11 +552,23 @@ TEST_F(PixelTest, LeavingOutWhatIsHiddenChangesNoPixel) {
                 list.UseMask(chance(0.5f) ? MaskSide::Inside : MaskSide::Outside);
                 list.AddQuad(nullptr, area, colour(true));
                 list.EndMask();
-            } else if (chance(0.3f)) {
+            } else if (chance(0.25f)) {
                 // Two covers that meet halfway across a pixel, and something across their seam below them.
                 const float seam = std::floor(area.y) + 0.5f;
                 list.AddQuad(nullptr, {area.x, seam - 100, 300, 100}, colour(true));
                 list.AddQuad(nullptr, {area.x, seam, 300, 100}, colour(true));
+            } else if (chance(0.35f)) {
+                const Texture& picture = chance(0.7f) ? *rimmed : *hills;
+                const float onScreen = number(0.5f, 2);
+                area = {number(-60, 350), number(-60, 350), picture.Width() * onScreen, picture.Height() * onScreen};
+                if (chance(0.2f)) list.SetTransform({{0, 1}, {-1, 0}, {400, 0}});
+                // Tiny shapes under it, so that any pixel wrongly taken as painted over shows.
+                for (float x = area.x; x < area.x + area.width; x += 3) {
+                    for (float y = area.y; y < area.y + area.height; y += 3) list.AddQuad(nullptr, {x, y, 3, 3}, colour(false));
+                }
+                if (chance(0.2f)) area = {area.x + area.width, area.y, -area.width, area.height};
+                if (chance(0.3f)) list.AddQuad(&picture, {area.x, area.y, area.width * 0.3f, area.height * 0.3f}, kWhite);
+                list.AddQuad(&picture, area, chance(0.8f) ? colour(true) : colour(false));
             } else {
                 list.AddQuad(nullptr, area, colour(chance(0.6f)));
             }
@@ -542,7 +577,7 @@ TEST_F(PixelTest, LeavingOutWhatIsHiddenChangesNoPixel) {
         if (captures) list.EndCapture(nullptr);
     };
     int before = 0, after = 0;
-    for (int scene = 0; scene < 40; ++scene) {
+    for (int scene = 0; scene < 60; ++scene) {
         // Left out first: its clear may be left out too, and then what the last scene left must not show.
         build(scene);
         list.LeaveOutHidden();
@@ -596,12 +631,36 @@ TEST_F(PixelTest, OnlyWhatIsSureToBePaintedOverIsLeftOut) {
     list.LeaveOutHidden();
     EXPECT_EQ(hidden::Triangles(list), 4);
 
-    // Half hidden, it is drawn only where it shows.
-    list.Reset(400, 400);
-    list.AddQuad(nullptr, screen, kRed.WithAlpha(0.5f));
-    list.AddQuad(nullptr, {0, 0, 400, 300.5f}, kGreen);
-    list.LeaveOutHidden();
-    EXPECT_EQ(list.Commands().front().clip, (PixelRect{0, 300, 400, 100}));
+    // Half hidden, it is drawn only where it shows; hidden in its middle, round what hides it.
+    const auto boxesAfter = [&](const Rect& front) {
+        list.Reset(400, 400);
+        list.PushClip({0, 0, 399, 400});
+        list.AddQuad(nullptr, screen, kRed.WithAlpha(0.5f));
+        list.PopClip();
+        list.AddQuad(nullptr, front, kGreen);
+        list.LeaveOutHidden();
+        std::vector<PixelRect> boxes;
+        for (const DrawCommand& command : list.Commands().first(list.Commands().size() - 1)) boxes.push_back(command.clip);
+        std::ranges::sort(boxes, {}, [](const PixelRect& box) { return std::pair(box.y, box.x); });
+        return boxes;
+    };
+    EXPECT_EQ(boxesAfter({0, 0, 400, 300.5f}), (std::vector<PixelRect>{{0, 300, 399, 100}}));
+    EXPECT_EQ(boxesAfter({100, 100, 200, 200}),
+              (std::vector<PixelRect>{{0, 0, 399, 100}, {0, 100, 100, 200}, {300, 100, 99, 200}, {0, 300, 399, 100}}));
+
+    // A picture opaque only in its middle hides what lies wholly within that, a filter's reach from its rim.
+    const Asset<Texture> framed = Picture(64, 64, [](float x, float y) { return std::min({x, y, 64 - x, 64 - y}) > 8; });
+    const auto framedHides = [&](const Rect& under) {
+        list.Reset(400, 400);
+        list.PushClip({0, 0, 399, 400});
+        list.AddQuad(nullptr, under, kRed);
+        list.PopClip();
+        list.AddQuad(framed.Get(), {100, 100, 128, 128}, kWhite);
+        list.LeaveOutHidden();
+        return hidden::Triangles(list) == 2;
+    };
+    EXPECT_TRUE(framedHides({140, 140, 48, 48}));
+    EXPECT_FALSE(framedHides({110, 140, 48, 48}));
 }
 
 }  // namespace
