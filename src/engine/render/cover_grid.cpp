@@ -171,7 +171,6 @@ int CoverGrid::UncoveredBoxes(const PixelRect& pixels, int pixelsPerBox, std::sp
     const int firstWord = box.x / 64, lastWord = (box.x + box.width - 1) / 64;
     if (within.width == 0 || lastWord - firstWord >= 64) return UncoveredBands(pixels, pixelsPerBox, boxes);
 
-
     // Each row as the columns in which it is not all covered, then runs of rows alike.
     const CellSpan span(box.x, box.x + box.width - 1);
     const std::uint64_t allColumns = ~0ull >> (63 - (lastWord - firstWord));

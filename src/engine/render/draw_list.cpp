@@ -37,6 +37,8 @@ constexpr float kFarOff = 1 << 20;
 /// Pixels that a draw call more must save to be worth making, and how many a command may become.
 constexpr int kPixelsPerBox = 8192;
 constexpr int kMostBoxesACommand = 8;
+/// Quads of a command that covers past which they are not taken one at a time.
+constexpr int kMostQuadsApart = 8;
 
 int PixelAtOrAfter(float at) { return static_cast<int>(std::ceil(std::clamp(at, -kFarOff, kFarOff))); }
 
@@ -176,8 +178,7 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv,
     AddQuad(texture, area, uv, color, once);
 }
 
-void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color,
-                       QuadCache& cache) {
+void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color, QuadCache& cache) {
     const Pixel tint = Tint(color, cache);
     const bool knownInView = knowsInView && SameBits(area, inView);
     if ((tint == Pixel{} && !IsWritingMask()) || !(knownInView || IsInView(area))) return;
@@ -319,7 +320,8 @@ int DrawList::DrawCalls() const {
 void DrawList::Prepare(const Texture* texture, const Rect& area, const Rect& uv, bool cropped, QuadCache& cache) {
     const std::uint64_t serial = (texture ? *texture : Texture::White()).Serial();
     if (cache.place && cache.atlasGeneration == atlas.Generation() && cache.texture == serial &&
-        cache.alone == paint.alone && cache.cropped == cropped && SameBits(cache.area, area) && SameBits(cache.uv, uv)) {
+        cache.alone == paint.alone && cache.cropped == cropped && SameBits(cache.area, area) &&
+        SameBits(cache.uv, uv)) {
         atlas.Touch(*cache.place);
         return;
     }
@@ -333,9 +335,8 @@ void DrawList::Prepare(const Texture* texture, const Rect& area, const Rect& uv,
     cache.area = area;
     cache.uv = uv;
     cache.place = &place;
-    cache.shows =
-        !cropped ||
-        (across.Crop(place.visibleLeft, place.visibleRight) && up.Crop(place.visibleBottom, place.visibleTop));
+    cache.shows = !cropped || (across.Crop(place.visibleLeft, place.visibleRight) &&
+                               up.Crop(place.visibleBottom, place.visibleTop));
     cache.from = {across.from, up.from};
     cache.to = {across.to, up.to};
     cache.uvFrom = {across.uvFrom, up.uvFrom};
@@ -446,7 +447,9 @@ void DrawList::LeaveOutHidden() {
                 hidden = &hiddenInCapture;
                 break;
             case DrawCommand::Kind::BeginCapture: hidden = &hiddenOnScreen; break;
-            case DrawCommand::Kind::Triangles: LeaveOutHiddenIn(*command, *hidden); continue;
+            case DrawCommand::Kind::Triangles:
+                if (!LeaveOutHiddenQuadByQuad(*command, *hidden)) LeaveOutHiddenIn(*command, *hidden);
+                continue;
             // The stencil that a mask leaves counts under covers too.
             case DrawCommand::Kind::RaiseMask:
             case DrawCommand::Kind::LowerMask: break;
@@ -455,6 +458,43 @@ void DrawList::LeaveOutHidden() {
     }
     std::reverse(shownCommands.begin(), shownCommands.end());
     std::swap(commands, shownCommands);
+}
+
+/// A command that covers with a few quads that lie over each other, as the layers of a bar do, is taken a quad at a
+/// time from the last, each as a draw of its own, so that each is drawn only where those after it leave it showing.
+/// They are drawn in the same order, blending nothing in, so each pixel comes out as before. False where the quads
+/// lie apart, as a picture's opaque blocks do, or where the command is not such.
+bool DrawList::LeaveOutHiddenQuadByQuad(DrawCommand& command, CoverGrid& hidden) {
+    const int first = command.firstIndex, end = first + command.indexCount;
+    if (!command.covers || command.maskLevel != DrawCommand::kUnmasked || command.indexCount <= 6 ||
+        command.indexCount > 6 * kMostQuadsApart || command.indexCount % 6 != 0) {
+        return false;
+    }
+    std::array<PixelRect, kMostQuadsApart> boxes;
+    bool overlap = false;
+    for (int at = first, quad = 0; at < end; at += 6, ++quad) {
+        const std::uint32_t* corner = indices.data() + at;
+        if (!(corner[1] == corner[0] + 1 && corner[2] == corner[0] + 2 && corner[3] == corner[0] &&
+              corner[4] == corner[0] + 2 && corner[5] == corner[0] + 3)) {
+            return false;
+        }
+        boxes[quad] = TouchedPixels(command, at, at + 6);
+        for (int other = 0; other < quad; ++other) {
+            const PixelRect& a = boxes[quad];
+            const PixelRect& b = boxes[other];
+            const std::int64_t across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+            const std::int64_t up = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+            overlap = overlap || (across > 0 && up > 0 && across * up > kPixelsPerBox);
+        }
+    }
+    if (!overlap) return false;
+    for (int at = end - 6; at >= first; at -= 6) {
+        DrawCommand quad = command;
+        quad.firstIndex = at;
+        quad.indexCount = 6;
+        LeaveOutHiddenIn(quad, hidden);
+    }
+    return true;
 }
 
 /// Keeps what of the command shows, then lets the quads in it that cover add the pixels they are sure to fill.
@@ -502,7 +542,7 @@ bool DrawList::KeepShownTriangles(DrawCommand& command, CoverGrid& hidden) {
         // Only a large triangle is worth finding the part of that shows.
         const PixelRect touched = TouchedPixels(command, last - 3, last);
         const bool isLarge = static_cast<std::int64_t>(touched.width) * touched.height > kPixelsPerBox;
-        const PixelRect open = isLarge                            ? hidden.Uncovered(touched)
+        const PixelRect open = isLarge                          ? hidden.Uncovered(touched)
                                : hidden.IsAnyUncovered(touched) ? touched
                                                                 : PixelRect{};
         if (open.width == 0) continue;

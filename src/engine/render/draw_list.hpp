@@ -193,6 +193,7 @@ private:
     bool IsWritingMask() const;
     DrawCommand& CommandFor(int surface, bool covers = false);
     void LeaveOutHiddenIn(DrawCommand& command, CoverGrid& hidden);
+    bool LeaveOutHiddenQuadByQuad(DrawCommand& command, CoverGrid& hidden);
     bool KeepShownTriangles(DrawCommand& command, CoverGrid& hidden);
     void Cover(const ScreenVertex* corners, const PixelRect& clip, CoverGrid& hidden);
     /// Covers what of the quad its picture's solid boxes are sure to fill.
