@@ -178,7 +178,8 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv,
     AddQuad(texture, area, uv, color, once);
 }
 
-void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color, QuadCache& cache) {
+void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color,
+                       QuadCache& cache) {
     const Pixel tint = Tint(color, cache);
     const bool knownInView = knowsInView && SameBits(area, inView);
     if ((tint == Pixel{} && !IsWritingMask()) || !(knownInView || IsInView(area))) return;
@@ -320,8 +321,7 @@ int DrawList::DrawCalls() const {
 void DrawList::Prepare(const Texture* texture, const Rect& area, const Rect& uv, bool cropped, QuadCache& cache) {
     const std::uint64_t serial = (texture ? *texture : Texture::White()).Serial();
     if (cache.place && cache.atlasGeneration == atlas.Generation() && cache.texture == serial &&
-        cache.alone == paint.alone && cache.cropped == cropped && SameBits(cache.area, area) &&
-        SameBits(cache.uv, uv)) {
+        cache.alone == paint.alone && cache.cropped == cropped && SameBits(cache.area, area) && SameBits(cache.uv, uv)) {
         atlas.Touch(*cache.place);
         return;
     }
@@ -335,8 +335,9 @@ void DrawList::Prepare(const Texture* texture, const Rect& area, const Rect& uv,
     cache.area = area;
     cache.uv = uv;
     cache.place = &place;
-    cache.shows = !cropped || (across.Crop(place.visibleLeft, place.visibleRight) &&
-                               up.Crop(place.visibleBottom, place.visibleTop));
+    cache.shows =
+        !cropped ||
+        (across.Crop(place.visibleLeft, place.visibleRight) && up.Crop(place.visibleBottom, place.visibleTop));
     cache.from = {across.from, up.from};
     cache.to = {across.to, up.to};
     cache.uvFrom = {across.uvFrom, up.uvFrom};
@@ -542,7 +543,7 @@ bool DrawList::KeepShownTriangles(DrawCommand& command, CoverGrid& hidden) {
         // Only a large triangle is worth finding the part of that shows.
         const PixelRect touched = TouchedPixels(command, last - 3, last);
         const bool isLarge = static_cast<std::int64_t>(touched.width) * touched.height > kPixelsPerBox;
-        const PixelRect open = isLarge                          ? hidden.Uncovered(touched)
+        const PixelRect open = isLarge                            ? hidden.Uncovered(touched)
                                : hidden.IsAnyUncovered(touched) ? touched
                                                                 : PixelRect{};
         if (open.width == 0) continue;

@@ -104,8 +104,8 @@ TEST_F(PixelTest, EachFrameDrawsInTheOrderOfItsOwnKeys) {
     constexpr int count = 200;
     std::string objects;
     for (int i = 0; i < count; ++i) {
-        objects += "- {name: S" + std::to_string(i) +
-                   ", components: [SpriteRenderer: {sortingOrder: " + std::to_string(i) + "}]}\n";
+        objects += "- {name: S" + std::to_string(i) + ", components: [SpriteRenderer: {sortingOrder: " +
+                   std::to_string(i) + "}]}\n";
     }
     Stage(objects);
     const auto sprite = [&](int i) -> SpriteRenderer& { return Get<SpriteRenderer>("S" + std::to_string(i)); };
@@ -183,24 +183,10 @@ TEST_F(PixelTest, ASpriteDrawnFrameAfterFrameShowsEachChangeToItsLook) {
     } steps[] = {
         {"none", [] {}, kWhite, kWhite},
         {"colour", [&] { sprite.color = kBlue; }, kBlue, kBlue},
-        {"sprite",
-         [&] {
-             sprite.sprite = halves;
-             sprite.color = kWhite;
-         },
-         kRed, kGreen},
+        {"sprite", [&] { sprite.sprite = halves; sprite.color = kWhite; }, kRed, kGreen},
         {"mirrored", [&] { sprite.flipX = true; }, kGreen, kRed},
-        {"material's tint",
-         [&] {
-             sprite.OwnMaterial().SetColor("_Color", {0.5f, 0.5f, 0.5f});
-         },
-         dimGreen, dimRed},
-        {"own material given up",
-         [&] {
-             sprite.DestroyOwnMaterial();
-             sprite.flipX = false;
-         },
-         kRed, kGreen},
+        {"material's tint", [&] { sprite.OwnMaterial().SetColor("_Color", {0.5f, 0.5f, 0.5f}); }, dimGreen, dimRed},
+        {"own material given up", [&] { sprite.DestroyOwnMaterial(); sprite.flipX = false; }, kRed, kGreen},
         {"no sprite", [&] { sprite.sprite = nullptr; }, kBlack, kBlack},
         {"sprite again", [&] { sprite.sprite = halves; }, kRed, kGreen},
     };
@@ -526,8 +512,8 @@ Asset<Texture> Picture(int width, int height, const std::function<float(float, f
 
 // Random scenes of quads at fractional places: opaque ones large and small, translucent ones, covers that meet along
 // a shared edge, layers of covers in one command, clips, a mask, turned quads, a full-screen pass, and pictures opaque
-// only in their middles: a small one with a soft rim and a large one with a wavy soft top, drawn mirrored, turned by a
-// right angle, at up to twice their size on screen or down to half of it (sometimes in one go with a picture drawn
+// only in their middles: a small one with a soft rim and a large one with a wavy soft top, drawn mirrored, turned by
+// a right angle, at up to twice their size on screen or down to half of it (sometimes in one go with a picture drawn
 // smaller still, which has the device choose a level for each pixel). Leaving out what is hidden changes no pixel.
 TEST_F(PixelTest, LeavingOutWhatIsHiddenChangesNoPixel) {
     DrawList& list = offscreen->List();
@@ -541,8 +527,9 @@ TEST_F(PixelTest, LeavingOutWhatIsHiddenChangesNoPixel) {
         const float inside = std::min({x, y, 90 - x, 70 - y});
         return (inside - 5) / 6;
     });
-    const Asset<Texture> hills = Picture(
-        700, 420, [](float x, float y) { return (300 + 60 * std::sin(x / 37) + 30 * std::sin(x / 11) - y) / 9; });
+    const Asset<Texture> hills = Picture(700, 420, [](float x, float y) {
+        return (300 + 60 * std::sin(x / 37) + 30 * std::sin(x / 11) - y) / 9;
+    });
     const auto build = [&](int scene) {
         random.seed(scene);
         list.Reset(400, 400);
@@ -584,12 +571,14 @@ TEST_F(PixelTest, LeavingOutWhatIsHiddenChangesNoPixel) {
                 if (chance(0.2f)) list.SetTransform({{0, 1}, {-1, 0}, {400, 0}});
                 // Tiny shapes under it, so that any pixel wrongly taken as painted over shows.
                 for (float x = area.x; x < area.x + area.width; x += 3) {
-                    for (float y = area.y; y < area.y + area.height; y += 3)
+                    for (float y = area.y; y < area.y + area.height; y += 3) {
                         list.AddQuad(nullptr, {x, y, 3, 3}, colour(false));
+                    }
                 }
                 if (chance(0.2f)) area = {area.x + area.width, area.y, -area.width, area.height};
-                if (chance(0.3f))
+                if (chance(0.3f)) {
                     list.AddQuad(&picture, {area.x, area.y, area.width * 0.3f, area.height * 0.3f}, kWhite);
+                }
                 list.AddQuad(&picture, area, chance(0.8f) ? colour(true) : colour(false));
             } else {
                 list.AddQuad(nullptr, area, colour(chance(0.6f)));
@@ -662,8 +651,9 @@ TEST_F(PixelTest, OnlyWhatIsSureToBePaintedOverIsLeftOut) {
         list.AddQuad(nullptr, front, kGreen);
         list.LeaveOutHidden();
         std::vector<PixelRect> boxes;
-        for (const DrawCommand& command : list.Commands().first(list.Commands().size() - 1))
+        for (const DrawCommand& command : list.Commands().first(list.Commands().size() - 1)) {
             boxes.push_back(command.clip);
+        }
         std::ranges::sort(boxes, {}, [](const PixelRect& box) { return std::pair(box.y, box.x); });
         return boxes;
     };
@@ -681,9 +671,8 @@ TEST_F(PixelTest, OnlyWhatIsSureToBePaintedOverIsLeftOut) {
     EXPECT_EQ(list.Commands()[1].clip, (PixelRect{0, 0, 400, 400}));
 
     // A picture opaque only in its middle hides what lies wholly within that, a filter's reach from its rim.
-    const Asset<Texture> framed = Picture(64, 64, [](float x, float y) {
-        return std::min({x, y, 64 - x, 64 - y}) > 8;
-    });
+    const Asset<Texture> framed =
+        Picture(64, 64, [](float x, float y) { return std::min({x, y, 64 - x, 64 - y}) > 8 ? 1.0f : 0.0f; });
     const auto framedHides = [&](const Rect& under) {
         list.Reset(400, 400);
         list.PushClip({0, 0, 399, 400});
