@@ -38,7 +38,9 @@ void CoverGrid::Reset(int screenWidth, int screenHeight) {
     wordsPerRow = (cells + 63) / 64;
     words.assign(static_cast<std::size_t>(wordsPerRow) * height, 0);
     covered = {};
+    fullWords.assign(height, 0);
     bands.reserve(kMostBands + 1);
+    rowColumns.reserve(height);
 }
 
 void CoverGrid::Cover(const PixelRect& pixels) {
@@ -54,6 +56,18 @@ void CoverGrid::Cover(const PixelRect& pixels) {
         row[span.firstWord] |= span.firstBits;
         for (int word = span.firstWord + 1; word < span.lastWord; ++word) row[word] = ~0ull;
         row[span.lastWord] |= span.lastBits;
+    }
+    // Which words of each row are now all covered: those between the ends are, and the ends may be.
+    if (span.lastWord < 64) {
+        const std::uint64_t between = span.lastWord - span.firstWord > 1
+                                          ? (~0ull >> (64 - (span.lastWord - span.firstWord - 1))) << (span.firstWord + 1)
+                                          : 0;
+        const std::uint64_t firstBit = 1ull << span.firstWord, lastBit = 1ull << span.lastWord;
+        for (int y = box.y; y < box.y + box.height; ++y) {
+            const std::uint64_t* row = Row(y);
+            fullWords[y] |= between | (row[span.firstWord] == ~0ull ? firstBit : 0) |
+                            (row[span.lastWord] == ~0ull ? lastBit : 0);
+        }
     }
     const PixelRect marked{first * kCellWidth, box.y, std::min(width, (last + 1) * kCellWidth) - first * kCellWidth,
                            box.height};
@@ -169,12 +183,13 @@ int CoverGrid::UncoveredBoxes(const PixelRect& pixels, int pixelsPerBox, std::sp
     if (box.width == 0) return 0;
     const PixelRect within = Intersection(box, covered);
     const int firstWord = box.x / 64, lastWord = (box.x + box.width - 1) / 64;
-    if (within.width == 0 || lastWord - firstWord >= 64) return UncoveredBands(pixels, pixelsPerBox, boxes);
+    if (within.width == 0 || lastWord >= 64) return UncoveredBands(pixels, pixelsPerBox, boxes);
 
     // Each row as the columns in which it is not all covered, then runs of rows alike.
     const CellSpan span(box.x, box.x + box.width - 1);
     const std::uint64_t allColumns = ~0ull >> (63 - (lastWord - firstWord));
     bands.clear();
+    rowColumns.clear();
     // In columns of 64 pixels, rows high: what a band's box would fill, and what joining two neighbours adds.
     const auto filled = [](const Band& band) {
         return static_cast<std::int64_t>(std::popcount(band.columns)) * (band.top - band.bottom);
@@ -189,6 +204,7 @@ int CoverGrid::UncoveredBoxes(const PixelRect& pixels, int pixelsPerBox, std::sp
     // hill: a run of rows that differs more, such as those beside a panel, stays apart however thin each row is.
     std::uint64_t below = 0;
     const auto addRow = [&](int y, std::uint64_t columns) {
+        rowColumns.push_back(columns);
         const Band row{y, y + 1, columns};
         if (!bands.empty() && bands.back().top == y && std::popcount(columns ^ below) <= 1) {
             bands.back() = joined(bands.back(), row);
@@ -202,11 +218,12 @@ int CoverGrid::UncoveredBoxes(const PixelRect& pixels, int pixelsPerBox, std::sp
             addRow(y, allColumns);
             continue;
         }
+        // The words between the ends are whole, so what is known of them serves; the ends may be in part.
         const std::uint64_t* row = Row(y);
-        std::uint64_t columns = 0;
-        for (int word = span.firstWord; word <= span.lastWord; ++word) {
-            columns |= static_cast<std::uint64_t>((~row[word] & span.Bits(word)) != 0) << (word - firstWord);
-        }
+        std::uint64_t columns = ~fullWords[y] >> firstWord & allColumns;
+        columns = (columns & ~1ull) | static_cast<std::uint64_t>((~row[firstWord] & span.firstBits) != 0);
+        const std::uint64_t lastBit = 1ull << (lastWord - firstWord);
+        columns = (columns & ~lastBit) | ((~row[lastWord] & span.Bits(lastWord)) != 0 ? lastBit : 0);
         addRow(y, columns);
         if (bands.size() > kMostBands) return UncoveredBands(pixels, pixelsPerBox, boxes);
     }
@@ -248,10 +265,20 @@ int CoverGrid::UncoveredBoxes(const PixelRect& pixels, int pixelsPerBox, std::sp
     int count = 0;
     for (const Band& band : bands) {
         pieces(band, [&](int first, int end) {
-            const int left = std::max(box.x, (firstWord + first) * 64);
-            const int right = std::min(box.x + box.width, (firstWord + end) * 64);
-            const PixelRect tight = Uncovered({left, band.bottom, right - left, band.top - band.bottom});
-            if (tight.width > 0) boxes[count++] = tight;
+            // Drawn only round what is uncovered, found from the columns each row leaves open and the ends of those.
+            const std::uint64_t piece = (end >= 64 ? ~0ull : ~(~0ull << end)) & ~0ull << first;
+            int left = width, right = 0, bottom = band.top, top = band.bottom;
+            for (int y = band.bottom; y < band.top; ++y) {
+                const std::uint64_t open = rowColumns[y - box.y] & piece;
+                if (!open) continue;
+                bottom = std::min(bottom, y);
+                top = y + 1;
+                const int low = firstWord + std::countr_zero(open), high = firstWord + 63 - std::countl_zero(open);
+                const std::uint64_t* row = Row(y);
+                left = std::min(left, low * 64 + std::countr_zero(~row[low] & span.Bits(low)));
+                right = std::max(right, high * 64 + 64 - std::countl_zero(~row[high] & span.Bits(high)));
+            }
+            if (left < right) boxes[count++] = {left, bottom, right - left, top - bottom};
         });
     }
     return count;

@@ -48,6 +48,8 @@ private:
     /// Round all that is covered; empty while nothing is.
     PixelRect covered{};
     std::vector<std::uint64_t> words;
+    /// For each row, its first 64 words that are all covered.
+    std::vector<std::uint64_t> fullWords;
     /// Rows with the same columns uncovered, for `UncoveredBoxes`, kept to spare allocations; past so many, joining
     /// them would cost more than it is worth.
     static constexpr std::size_t kMostBands = 64;
@@ -56,6 +58,8 @@ private:
         std::uint64_t columns;
     };
     std::vector<Band> bands;
+    /// The same for each row of the box, from its bottom.
+    std::vector<std::uint64_t> rowColumns;
 };
 
 }  // namespace engine

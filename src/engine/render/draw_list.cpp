@@ -539,13 +539,18 @@ bool DrawList::KeepShownTriangles(DrawCommand& command, CoverGrid& hidden) {
     const int first = command.firstIndex, end = first + command.indexCount;
     int kept = end;
     PixelRect shown{};
+    // The two triangles of an upright quad touch the same pixels, so the second asks nothing again.
+    PixelRect lastTouched{-1, -1, 0, 0}, lastOpen{};
     for (int last = end; last > first; last -= 3) {
         // Only a large triangle is worth finding the part of that shows.
         const PixelRect touched = TouchedPixels(command, last - 3, last);
         const bool isLarge = static_cast<std::int64_t>(touched.width) * touched.height > kPixelsPerBox;
-        const PixelRect open = isLarge                            ? hidden.Uncovered(touched)
+        const PixelRect open = touched == lastTouched              ? lastOpen
+                               : isLarge                          ? hidden.Uncovered(touched)
                                : hidden.IsAnyUncovered(touched) ? touched
                                                                 : PixelRect{};
+        lastTouched = touched;
+        lastOpen = open;
         if (open.width == 0) continue;
         shown = Around(shown, open);
         kept -= 3;
