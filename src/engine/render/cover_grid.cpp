@@ -63,9 +63,17 @@ void CoverGrid::Cover(const PixelRect& pixels) {
                                           ? (~0ull >> (64 - (span.lastWord - span.firstWord - 1))) << (span.firstWord + 1)
                                           : 0;
         const std::uint64_t firstBit = 1ull << span.firstWord, lastBit = 1ull << span.lastWord;
+        // Ends that this fills whole need no look, as for a clear of the screen.
+        const std::uint64_t sure = between | (span.firstBits == ~0ull ? firstBit : 0) |
+                                   (span.lastBits == ~0ull ? lastBit : 0);
+        const bool allSure = sure == (between | firstBit | lastBit);
         for (int y = box.y; y < box.y + box.height; ++y) {
+            if (allSure) {
+                fullWords[y] |= sure;
+                continue;
+            }
             const std::uint64_t* row = Row(y);
-            fullWords[y] |= between | (row[span.firstWord] == ~0ull ? firstBit : 0) |
+            fullWords[y] |= sure | (row[span.firstWord] == ~0ull ? firstBit : 0) |
                             (row[span.lastWord] == ~0ull ? lastBit : 0);
         }
     }

@@ -39,6 +39,8 @@ constexpr int kPixelsPerBox = 8192;
 constexpr int kMostBoxesACommand = 8;
 /// Quads of a command that covers past which they are not taken one at a time.
 constexpr int kMostQuadsApart = 8;
+/// Triangles of a command past which its boxes are not each checked for one that reaches them.
+constexpr int kMostTrianglesLookedAt = 64;
 
 int PixelAtOrAfter(float at) { return static_cast<int>(std::ceil(std::clamp(at, -kFarOff, kFarOff))); }
 
@@ -441,7 +443,8 @@ void DrawList::LeaveOutHidden() {
         switch (command->kind) {
             case DrawCommand::Kind::Clear:
                 if (!hidden->IsAnyUncovered(command->clip)) continue;
-                hidden->Cover(command->clip);
+                // Nothing lies under the first command.
+                if (std::next(command) != commands.rend()) hidden->Cover(command->clip);
                 break;
             case DrawCommand::Kind::EndCapture:
                 hiddenInCapture.Reset(width, height);
@@ -565,8 +568,25 @@ bool DrawList::KeepShownTriangles(DrawCommand& command, CoverGrid& hidden) {
     std::array<PixelRect, kMostBoxesACommand> boxes;
     const bool isLarge = static_cast<std::int64_t>(shown.width) * shown.height > 4 * kPixelsPerBox;
     const int boxCount = isLarge ? hidden.UncoveredBoxes(shown, kPixelsPerBox, boxes) : (boxes[0] = shown, 1);
-    for (int i = boxCount - 1; i >= 0; --i) shownCommands.emplace_back(command).clip = boxes[i];
+    for (int i = boxCount - 1; i >= 0; --i) {
+        if (boxCount > 1 && !IsAnyTouchedIn(command, boxes[i])) continue;
+        shownCommands.emplace_back(command).clip = boxes[i];
+    }
     return true;
+}
+
+/// Whether any triangle of the command may touch a pixel of `box`: a box round uncovered pixels that none reaches
+/// is not worth a draw call. A command of many shapes is taken to.
+bool DrawList::IsAnyTouchedIn(const DrawCommand& command, const PixelRect& box) const {
+    if (command.indexCount > 3 * kMostTrianglesLookedAt) return true;
+    for (int at = command.firstIndex; at < command.firstIndex + command.indexCount; at += 3) {
+        const PixelRect touched = TouchedPixels(command, at, at + 3);
+        if (touched.x < box.x + box.width && box.x < touched.x + touched.width && touched.y < box.y + box.height &&
+            box.y < touched.y + touched.height) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// Only an upright quad is sure to fill the whole box within its edges.

@@ -195,6 +195,7 @@ private:
     void LeaveOutHiddenIn(DrawCommand& command, CoverGrid& hidden);
     bool LeaveOutHiddenQuadByQuad(DrawCommand& command, CoverGrid& hidden);
     bool KeepShownTriangles(DrawCommand& command, CoverGrid& hidden);
+    bool IsAnyTouchedIn(const DrawCommand& command, const PixelRect& box) const;
     void Cover(const ScreenVertex* corners, const PixelRect& clip, CoverGrid& hidden);
     /// Covers what of the quad its picture's solid boxes are sure to fill.
     void CoverSolid(const ScreenVertex* corners, const Atlas::Place& place, const PixelRect& clip, CoverGrid& hidden);
