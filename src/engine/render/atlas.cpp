@@ -40,7 +40,14 @@ public:
         for (int y = 0; y < height; ++y) {
             const Pixel* row = &bitmap.At(0, y);
             std::uint8_t* cell = &opaque[static_cast<std::size_t>(y / kCell) * columns];
-            for (int x = 0; x < width; ++x) cell[x / kCell] &= row[x].a == 255;
+            // A cell's four pixels of a row at once: their alphas all 255 leave 255 in the alpha of all of them.
+            int x = 0;
+            for (; x + kCell <= width; x += kCell) {
+                std::uint8_t alpha = 255;
+                for (int i = 0; i < kCell; ++i) alpha &= row[x + i].a;
+                cell[x / kCell] &= alpha == 255;
+            }
+            for (; x < width; ++x) cell[x / kCell] &= row[x].a == 255;
         }
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
