@@ -509,8 +509,22 @@ CharacterEnemy* Player::EnemyNear(Vector2 point) {
     return nearest;
 }
 
+bool Player::StandsOnBreakable() const {
+    std::array<Ref<Collider2D>, 4> found;
+    const int count =
+        Physics2D::OverlapBox(Feet() - Vector2(0, 0.1f), {0.7f, 0.2f}, 0, found, LayerMasks::Platforms());
+    return std::ranges::any_of(std::span(found).first(count), [&](const Collider2D* collider) {
+        const Health* health = collider->IsTrigger() ? nullptr : collider->GetComponentInParent<Health>();
+        if (!health || health->InvulnerableAlways) return false;
+        // What lies on the ground only leaves a step down when it breaks.
+        const Vector2 under(Feet().x, collider->WorldBounds().Min().y - 0.5f);
+        return !Physics2D::OverlapPoint(under, LayerMasks::Platforms());
+    });
+}
+
 bool Player::Fight(float heading, float guard) {
-    if (Time::Now() < unarmedUntil) return false;
+    // The robot rolls back to him from a hit, and would break what he stands on over a drop.
+    if (Time::Now() < unarmedUntil || StandsOnBreakable()) return false;
     CharacterEnemy* target = nullptr;
     float nearest = throwRange;
     for (CharacterEnemy* enemy : CharacterEnemy::AllEnemies()) {
