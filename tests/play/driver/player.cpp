@@ -103,8 +103,20 @@ bool IsWorthAThrow(const CharacterEnemy& enemy) {
     return !plasma || !plasma->IsStun();
 }
 
-/// Whether a thrown robot that hits it could come down on a platform that breaks. He bounces off aside.
+/// Whether nothing firm lies within `depth` under a collider at `x`, so that breaking it there leaves a drop.
+bool IsOverDrop(const Collider2D& collider, float x, float depth) {
+    const Vector2 from(x, collider.WorldBounds().Min().y - 0.05f);
+    std::array<RaycastHit2D, 4> hits;
+    const int count = Physics2D::Linecast(from, from - Vector2(0, depth), hits, LayerMasks::Platforms());
+    return std::ranges::none_of(std::span(hits).first(count), [&](const RaycastHit2D& hit) {
+        return !hit.collider->IsTrigger() && hit.collider != &collider;
+    });
+}
+
+/// Whether a thrown robot that hits it could come down on a platform that breaks and leaves a drop: a cap that only
+/// holds dust over a floor is not worth sparing. He bounces off aside.
 bool IsOverBreakable(const CharacterEnemy& enemy) {
+    constexpr float drop = 2.5f;
     const Vector2 center = CenterOf(enemy);
     for (const float aside : {-2.f, 0.f, 2.f}) {
         std::array<RaycastHit2D, 4> hits;
@@ -113,7 +125,8 @@ bool IsOverBreakable(const CharacterEnemy& enemy) {
         const auto firm = std::ranges::find_if(std::span(hits).first(count),
                                                [](const RaycastHit2D& hit) { return !hit.collider->IsTrigger(); });
         if (firm != std::span(hits).first(count).end() &&
-            firm->collider->GetComponentInParent<StageGimmickBreakablePlatform>())
+            firm->collider->GetComponentInParent<StageGimmickBreakablePlatform>() &&
+            IsOverDrop(*firm->collider, from.x, drop))
             return true;
     }
     return false;
@@ -515,10 +528,8 @@ bool Player::StandsOnBreakable() const {
         Physics2D::OverlapBox(Feet() - Vector2(0, 0.1f), {0.7f, 0.2f}, 0, found, LayerMasks::Platforms());
     return std::ranges::any_of(std::span(found).first(count), [&](const Collider2D* collider) {
         const Health* health = collider->IsTrigger() ? nullptr : collider->GetComponentInParent<Health>();
-        if (!health || health->InvulnerableAlways) return false;
         // What lies on the ground only leaves a step down when it breaks.
-        const Vector2 under(Feet().x, collider->WorldBounds().Min().y - 0.5f);
-        return !Physics2D::OverlapPoint(under, LayerMasks::Platforms());
+        return health && !health->InvulnerableAlways && IsOverDrop(*collider, Feet().x, 0.5f);
     });
 }
 
