@@ -561,6 +561,12 @@ bool Player::Fight(float heading, float guard) {
     return false;
 }
 
+bool Player::Defend() {
+    // As far as a zap ball sees him.
+    constexpr float near = 5.5f;
+    return Fight(0, near);
+}
+
 bool Player::AwaitWaking(Vector2 to) {
     constexpr float clearance = 2.2f, pace = 5;
     for (CharacterEnemy* enemy : CharacterEnemy::AllEnemies()) {

@@ -55,6 +55,8 @@ public:
     /// what it opens, he goes back and throws again.
     bool ThrowAtSwitch(Vector2 target, double patience);
     bool ThrowAt(kelbot::CharacterEnemy& enemy, double patience);
+    /// Throws at an enemy that is near enough to reach him before a throw at something else is done. False if none.
+    bool Defend();
     /// Fetches the dust within `greed`, as far as there is a way there and back.
     void Sweep();
     /// The living enemy nearest to a point, or null.

@@ -151,7 +151,7 @@ DRIVER_COMMAND(smash) {
     const Vector2 point = PointOf(command);
     ThrowUntil(
         player, [&] { return !Physics2D::OverlapPoint(point, LayerMasks::Platforms()); },
-        [&] { return player.Throw([&] { return point; }, liftPatience); });
+        [&] { return player.Defend() || player.Throw([&] { return point; }, liftPatience); });
 }
 
 DRIVER_COMMAND(defeat) {
