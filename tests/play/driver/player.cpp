@@ -359,7 +359,7 @@ bool Player::Follow(const std::vector<Move>& way, bool attentive) {
         // From a vehicle he throws at what waits where he gets off, but leaves dust for the ground.
         if (attentive && IsGrounded() &&
             (Fight(way.back().to.x - before.x) ||
-             (!Vehicle() && (FetchDust() || AwaitWaking(way[i].to) || AwaitClear(way[i])))))
+             (!Vehicle() && (FetchDust() || AwaitWaking(way[i].to) || AwaitClear(way[i]) || AwaitRobot(way[i])))))
             return false;
         if (!Make(way[i], i + 1 < way.size() ? &way[i + 1] : nullptr)) {
             Log::Message(Format("A move from {0} to {1} ended at {2}", before, way[i].to, Feet()));
@@ -522,20 +522,29 @@ CharacterEnemy* Player::EnemyNear(Vector2 point) {
     return nearest;
 }
 
-bool Player::StandsOnBreakable() const {
+bool Player::IsBreakableFoothold(Vector2 feet) {
     std::array<Ref<Collider2D>, 4> found;
-    const int count =
-        Physics2D::OverlapBox(Feet() - Vector2(0, 0.1f), {0.7f, 0.2f}, 0, found, LayerMasks::Platforms());
+    const int count = Physics2D::OverlapBox(feet - Vector2(0, 0.1f), {0.7f, 0.2f}, 0, found, LayerMasks::Platforms());
     return std::ranges::any_of(std::span(found).first(count), [&](const Collider2D* collider) {
         const Health* health = collider->IsTrigger() ? nullptr : collider->GetComponentInParent<Health>();
         // What lies on the ground only leaves a step down when it breaks.
-        return health && !health->InvulnerableAlways && IsOverDrop(*collider, Feet().x, 0.5f);
+        return health && !health->InvulnerableAlways && IsOverDrop(*collider, feet.x, 0.5f);
     });
+}
+
+bool Player::AwaitRobot(const Move& move) {
+    constexpr double patience = 2;
+    const CharacterKelbot* robot = Hero().kelbot();
+    if (!robot || !robot->PickableIsThrown() || !IsBreakableFoothold(move.to)) return false;
+    Log::Message(Format("The hero waits at {0} for the robot, before he steps on what breaks", Feet()));
+    Keep(
+        patience, [&] { return !Hero().kelbot() || !Hero().kelbot()->PickableIsThrown(); }, [&] { Idle(); });
+    return true;
 }
 
 bool Player::Fight(float heading, float guard) {
     // The robot rolls back to him from a hit, and would break what he stands on over a drop.
-    if (Time::Now() < unarmedUntil || StandsOnBreakable()) return false;
+    if (Time::Now() < unarmedUntil || IsBreakableFoothold(Feet())) return false;
     CharacterEnemy* target = nullptr;
     float nearest = throwRange;
     for (CharacterEnemy* enemy : CharacterEnemy::AllEnemies()) {

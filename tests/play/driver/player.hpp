@@ -79,8 +79,10 @@ private:
     Collider2D* Vehicle() const;
     bool Follow(const std::vector<Move>& way, bool attentive);
     bool Make(const Move& move, const Move* next);
-    /// Whether he stands on a crate, a cap or anything else that a hit breaks, over a drop.
-    bool StandsOnBreakable() const;
+    /// Whether feet there stand on a crate, a cap or anything else that a hit breaks, over a drop.
+    static bool IsBreakableFoothold(Vector2 feet);
+    /// Waits, for a while, for the thrown robot to be done before he steps on what it would break.
+    bool AwaitRobot(const Move& move);
     /// Throws at the nearest enemy in the way, or within `guard` of him, unless he stands on what a hit breaks.
     bool Fight(float heading, float guard = 3.5f);
     /// Goes back to throw at the last switch again, when it is what holds the way shut. False if it is not.
