@@ -310,6 +310,21 @@ void Player::StepOffEnemies(float towards) {
     }
 }
 
+void Player::LeaveHarm(float towards) {
+    if (!IsGrounded() || !terrain.Harms(Feet())) return;
+    const float from = Feet().x, side = towards > from ? 1.f : -1.f;
+    for (float reach = 0.5f; reach <= 4; reach += 0.5f) {
+        for (const float way : {side, -side}) {
+            const std::optional<Vector2> place = terrain.Foothold({from + way * reach, Feet().y});
+            if (!place || terrain.Harms(*place)) continue;
+            Log::Message(Format("The hero jumps out of harm at {0}", Feet()));
+            JumpTo([x = place->x] { return x; });
+            Walk(0);
+            return;
+        }
+    }
+}
+
 void Player::Idle() {
     if (const Collider2D* vehicle = Vehicle()) return SteerTo(vehicle->WorldBounds().center.x);
     Walk(std::abs(Velocity().x) < 1.5f ? 0 : Velocity().x > 0 ? -1 : 1);  // Ice does not stop him by itself.
@@ -336,6 +351,7 @@ void Player::GoTo(Vector2 feet) {
         Keep(
             3, [&] { return HasLanded(); }, idle);
         StepOffEnemies(feet.x);
+        LeaveHarm(feet.x);
 
         const auto way = terrain.FindWay(Feet(), Vehicle(), feet, 0, isThere);
         if (way && Follow(*way, true)) break;
@@ -356,8 +372,9 @@ void Player::GoTo(Vector2 feet) {
 bool Player::Follow(const std::vector<Move>& way, bool attentive) {
     for (std::size_t i = 0; i < way.size() && !HasArrived(); ++i) {
         const Vector2 before = Feet();
-        // From a vehicle he throws at what waits where he gets off, but leaves dust for the ground.
-        if (attentive && IsGrounded() &&
+        // From a vehicle he throws at what waits where he gets off, but leaves dust for the ground. Knocked into
+        // spikes, he gets out first.
+        if (attentive && IsGrounded() && !terrain.Harms(Feet()) &&
             (Fight(way.back().to.x - before.x) ||
              (!Vehicle() && (FetchDust() || AwaitWaking(way[i].to) || AwaitClear(way[i]) || AwaitRobot(way[i])))))
             return false;

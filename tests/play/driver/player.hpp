@@ -90,6 +90,9 @@ private:
     bool FetchDust();
     /// Stands back, for a while, from a zap ball that drifts where he is about to go.
     bool AwaitClear(const Move& move);
+    /// Jumps out of spikes that he has been knocked into, to the nearest place that bears him, the way he is going
+    /// if there is one.
+    void LeaveHarm(float towards);
     /// Walks off an enemy that he has landed on, the way he is going.
     void StepOffEnemies(float towards);
     /// Jumps over a charge that is about to strike him, as he stands or walks.

@@ -75,6 +75,13 @@ bool Terrain::CanStand(Vector2 feet) {
     return bears(ColumnAt(x - 1)) && bears(ColumnAt(x));
 }
 
+bool Terrain::Harms(Vector2 feet) {
+    // Under his middle only: he stands clear of spikes that his sides touch.
+    const std::bitset<rows>& column = ColumnAt(CellOf(feet.x)).harmful;
+    const int y = CellOf(feet.y - cell / 2);
+    return y >= 0 && y + 1 < rows && (column[y] || column[y + 1]);
+}
+
 std::optional<Vector2> Terrain::Foothold(Vector2 feet) {
     const auto [x, y] = PlaceOf(feet);
     for (const int up : {0, 1, -1}) {

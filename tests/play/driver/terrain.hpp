@@ -39,6 +39,8 @@ public:
                                              float maxCost = Math::Infinity);
     /// The place nearest to `feet` where he can stand, if there is one within a unit.
     std::optional<Vector2> Foothold(Vector2 feet);
+    /// Whether feet there stand in or on something that hurts, such as spikes.
+    bool Harms(Vector2 feet);
 
 private:
     static constexpr int rows = 192;
