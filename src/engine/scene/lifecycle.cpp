@@ -282,14 +282,20 @@ template <void (Component::*hook)()>
 void Lifecycle::RunList(Hook which) {
     auto& [members, joining] = lists[static_cast<unsigned>(which)];
     if (!joining.empty()) {
-        // Merged from the back, which needs no buffer.
+        // Merged from the back, which needs no buffer. A pooled piece comes back with the number it was made with, so
+        // it may join far from the end: the kept members that run after it are found by halves and moved as a block.
         std::ranges::sort(joining, RunsBefore);
         std::size_t kept = members.size();
         members.resize(kept + joining.size());
-        for (std::size_t place = members.size(); !joining.empty();) {
-            const bool takeKept = kept > 0 && RunsBefore(joining.back(), members[kept - 1]);
-            members[--place] = takeKept ? members[--kept] : joining.back();
-            if (!takeKept) joining.pop_back();
+        for (std::size_t place = members.size(); !joining.empty(); joining.pop_back()) {
+            Component* joiner = joining.back();
+            if (kept > 0 && RunsBefore(joiner, members[kept - 1])) {
+                const auto after = std::upper_bound(members.begin(), members.begin() + kept - 1, joiner, RunsBefore);
+                std::move_backward(after, members.begin() + kept, members.begin() + place);
+                place -= members.begin() + kept - after;
+                kept = after - members.begin();
+            }
+            members[--place] = joiner;
         }
     }
 

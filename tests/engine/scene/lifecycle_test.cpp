@@ -29,6 +29,15 @@ TEST_F(Hooks, RunByExecutionOrderThenParentsFirst) {
     EXPECT_EQ(Trace("Start Frame"),
               "off.Start disabled.Start a.Frame b.Frame off.Frame disabled.Frame "
               "e.Frame a.Frame b.Frame off.Frame disabled.Frame");
+
+    // Several that come back at once, between those that stayed (e goes with a).
+    Find("a").SetActive(false);
+    Find("off").SetActive(false);
+    Frames();
+    Find("off").SetActive(true);
+    Find("a").SetActive(true);
+    Frames();
+    EXPECT_EQ(Trace("Frame"), "disabled.Frame e.Frame a.Frame b.Frame off.Frame disabled.Frame");
 }
 
 TEST_F(Hooks, DestroyWaitsForTheEndOfTheFrameButSilencesAtOnce) {
