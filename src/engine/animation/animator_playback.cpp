@@ -1,5 +1,7 @@
 #include "engine/animation/animator_playback.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 AnimatorPlayback::AnimatorPlayback(Asset<AnimatorController> played, SceneObject& root)
@@ -47,10 +49,11 @@ void AnimatorPlayback::Reset() {
 void AnimatorPlayback::Update(double seconds) {
     // What a hook asks for in the middle of a pose waits for the next update.
     if (writing) return;
-    Bind();
+    if (!bindingTried) Bind();
     if (!rig) return;
 
-    ChooseStates();
+    // A wriggle that plays for good has nothing to choose, frame after frame.
+    if (std::ranges::any_of(layers, [](const LayerPlayback& layer) { return layer.HasChoice(); })) ChooseStates();
     for (LayerPlayback& layer : layers) layer.Advance(seconds, parameters, dueEvents);
     WritePose();
     if (dueEvents.empty()) {
