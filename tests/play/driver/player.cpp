@@ -7,8 +7,10 @@
 #include "character/health/health.hpp"
 #include "core/save/kelbot_save.hpp"
 #include "enemy/base/character_enemy.hpp"
+#include "enemy/boss/character_enemy_boss00.hpp"
 #include "enemy/plasma/character_enemy_plasma.hpp"
 #include "enemy/rakka/character_enemy_rakka.hpp"
+#include "enemy/zangai/character_enemy_zangai.hpp"
 #include "enemy/zude/character_enemy_zude.hpp"
 #include "engine/host/offscreen.hpp"
 #include "engine/input/input.hpp"
@@ -132,12 +134,38 @@ bool IsOverBreakable(const CharacterEnemy& enemy) {
     return false;
 }
 
-/// Whether a zap ball that is awake is within `radius` of a point. The others he takes on, or they come for him.
+/// Seconds until a stunned zap ball wakes; 0 for one that is awake.
+float SecondsToWaking(const CharacterEnemyPlasma& plasma) {
+    if (!plasma.IsStun() || !plasma.settings) return 0;
+    return std::max(plasma.settings->stunTime - (Time::Fixed() - plasma.timeStateEnter), 0.f);
+}
+
+/// Whether a zap ball that is awake is within `radius` of a point, or a wreck would wake as he came for it. The others
+/// he takes on, or they come for him.
 bool IsGuarded(Vector2 point, float radius) {
+    constexpr float wreckMargin = 1;
     return std::ranges::any_of(CharacterEnemy::AllEnemies(), [&](const CharacterEnemy* enemy) {
+        if (!IsAlive(*enemy)) return false;
+        const float distance = Vector2::Distance(CenterOf(*enemy), point);
+        if (const auto* wreck = dynamic_cast<const CharacterEnemyZangai*>(enemy))
+            return wreck->State() == CharacterEnemyZangai::StateID::Idle && wreck->settings &&
+                   distance < wreck->settings->playerSensorRange + wreckMargin;
         const auto* plasma = dynamic_cast<const CharacterEnemyPlasma*>(enemy);
-        return plasma && IsAlive(*plasma) && !plasma->IsStun() && Vector2::Distance(CenterOf(*plasma), point) < radius;
+        return plasma && !plasma->IsStun() && distance < radius;
     });
+}
+
+/// Whether dust lies in a boss's arena that he has not yet entered. Its gate shuts behind him, and the fight begins:
+/// that dust waits for the fight's end.
+bool IsInArenaAhead(Vector2 point, Vector2 feet) {
+    const CharacterEnemyBoss00* boss = FindComponent<CharacterEnemyBoss00>();
+    if (!boss || !boss->GetObject().Parent()) return false;
+    const SceneObject& arena = *boss->GetObject().Parent();
+    const SceneObject* entrance = arena.FindChild("Entrance");
+    const SceneObject* exit = arena.FindChild("Exit");
+    if (!entrance || !exit) return false;
+    const float left = entrance->GetTransform().Position().x, right = exit->GetTransform().Position().x;
+    return feet.x < left && point.x > left - 1 && point.x < right;
 }
 
 }  // namespace
@@ -376,7 +404,8 @@ bool Player::Follow(const std::vector<Move>& way, bool attentive) {
         // spikes, he gets out first.
         if (attentive && IsGrounded() && !terrain.Harms(Feet()) &&
             (Fight(way.back().to.x - before.x) ||
-             (!Vehicle() && (FetchDust() || AwaitWaking(way[i].to) || AwaitClear(way[i]) || AwaitRobot(way[i])))))
+             (!Vehicle() && (FetchDust() || AwaitWaking(way[i].to) || AwaitClear(way[i]) || AwaitRobot(way[i]) ||
+                             AwaitLanding(way[i])))))
             return false;
         if (!Make(way[i], i + 1 < way.size() ? &way[i + 1] : nullptr)) {
             Log::Message(Format("A move from {0} to {1} ended at {2}", before, way[i].to, Feet()));
@@ -602,7 +631,7 @@ bool Player::AwaitWaking(Vector2 to) {
         const float from = Feet().x, side = Math::Sign(to.x - from);
         const bool onTheWay = (center.x - from) * side > -clearance && (to.x - center.x) * side > -clearance;
         if (!onTheWay || std::abs(center.y - (Feet().y + chest.y)) > 2.5f) continue;
-        const float awake = plasma->settings->stunTime - (Time::Fixed() - plasma->timeStateEnter);
+        const float awake = SecondsToWaking(*plasma);
         if (awake > (std::abs(center.x - from) + clearance) / pace + 0.3f) continue;
 
         const Ref<CharacterEnemy> ball = enemy;
@@ -671,6 +700,35 @@ bool Player::AwaitClear(const Move& move) {
     return false;
 }
 
+bool Player::AwaitLanding(const Move& move) {
+    // He gives a foe below him, by where he comes down, this long in seconds, and then goes down anyway.
+    constexpr float patience = 6, near = 3, drop = 1;
+    if (move.to.y > Feet().y - drop) return false;
+    for (CharacterEnemy* enemy : CharacterEnemy::AllEnemies()) {
+        const Ref<CharacterEnemy> foe = enemy;
+        const auto waits = [&] {
+            return foe && IsAlive(*foe) && Vector2::Distance(CenterOf(*foe), move.to + chest) < near;
+        };
+        if (!waits() || CenterOf(*enemy).y > Feet().y - drop || enemy->enemyTag.find("Boss") != std::string::npos ||
+            enemy->GetComponent<Health>()->InvulnerableAlways || waitedFor[enemy->InstanceId()] >= patience)
+            continue;
+        const float began = Time::Now();
+        if (IsWorthAThrow(*enemy) && throwsAt[enemy->InstanceId()] < maxThrowsAtOne &&
+            IsInSight(Feet() + Vector2(0, 1.3f), CenterOf(*enemy))) {
+            Log::Message(Format("The hero throws from {0} at the enemy at {1} below", Feet(), CenterOf(*enemy)));
+            ++throwsAt[enemy->InstanceId()];
+            ThrowAt(*enemy, 3);
+        } else {
+            Log::Message(Format("The hero waits at {0} for the enemy at {1} below", Feet(), CenterOf(*enemy)));
+            Lift();
+            Keep(1, [&] { return !waits(); }, [&] { Idle(); });
+        }
+        waitedFor[enemy->InstanceId()] += Time::Now() - began;
+        return true;
+    }
+    return false;
+}
+
 void Player::Sweep() {
     terrain.Forget();
     while (!HasArrived() && (Fight(0) || FetchDust())) {
@@ -683,7 +741,7 @@ bool Player::FetchDust() {
         const auto givenUp = dustGivenUp.find(dust.InstanceId());
         const Vector2 at = dust.GetTransform().Position();
         return dust.CanSweep() && (givenUp == dustGivenUp.end() || Vector2::Distance(at, givenUp->second) > 1) &&
-               !IsGuarded(at, guardedDust);
+               !IsGuarded(at, guardedDust) && !IsInArenaAhead(at, Feet());
     };
     const DustManager::DustList nearest = DustManager::Instance()->GetNearests(Feet() + chest, 1, greed, wanted);
     if (nearest.empty()) return false;

@@ -97,6 +97,8 @@ private:
     void StepOffEnemies(float towards);
     /// Jumps over a charge that is about to strike him, as he stands or walks.
     void Evade();
+    /// Before he goes down to a place by a foe: throws at it from above, or waits for it to go.
+    bool AwaitLanding(const Move& move);
     /// Waits clear of a stunned zap ball that would wake before he is past it on the way to `to`: it wakes harmful
     /// to the touch, and then a throw can stun it again.
     bool AwaitWaking(Vector2 to);
