@@ -8,6 +8,9 @@
 # GL's version and the processor's widest vectors can change its rounding, so a reference drawn with others is not
 # compared with: the script says so and counts as skipped.
 set -eu
+# The software GL's threads leave dynamic thread-local blocks that the leak checker's walk at exit can trip over in
+# the sanitized build, so these plays, like the real window's, are checked for bad memory use but not for leaks.
+export ASAN_OPTIONS=detect_leaks=0
 here=$(dirname "$(readlink -f "$0")")
 build=$(realpath "$1")
 reference=$here/reference_frames.txt
