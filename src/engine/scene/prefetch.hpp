@@ -11,6 +11,8 @@ inline constexpr std::size_t kPrefetchAhead = 6;
 /// waits for each in turn spends most of its time waiting; one that asks a few items ahead overlaps the waits.
 inline void Prefetch(const void* start, std::size_t bytes = 64) {
     const auto* address = static_cast<const char*>(start);
+    // Sizes are known where it is called, so the loop unrolls into one instruction a line.
+#pragma GCC unroll 16
     for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(address + offset);
 }
 
