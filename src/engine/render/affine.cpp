@@ -5,10 +5,6 @@
 
 namespace engine {
 
-Affine Affine::Of(const Matrix4x4& matrix) {
-    return {{matrix.m[0], matrix.m[1]}, {matrix.m[4], matrix.m[5]}, {matrix.m[12], matrix.m[13]}};
-}
-
 Affine Affine::Rotation(float degrees) {
     const float sine = std::sin(degrees * Math::Deg2Rad), cosine = std::cos(degrees * Math::Deg2Rad);
     return {{cosine, sine}, {-sine, cosine}, {0, 0}};

@@ -15,7 +15,9 @@ struct Affine {
     Vector2 origin{0, 0};
 
     /// What `matrix` does to the plane z = 0, seen along z.
-    static Affine Of(const Matrix4x4& matrix);
+    static Affine Of(const Matrix4x4& matrix) {
+        return {{matrix.m[0], matrix.m[1]}, {matrix.m[4], matrix.m[5]}, {matrix.m[12], matrix.m[13]}};
+    }
     static Affine Translation(Vector2 offset) { return {{1, 0}, {0, 1}, offset}; }
     static Affine Scaling(Vector2 scale) { return {{scale.x, 0}, {0, scale.y}, {0, 0}}; }
     /// Counter-clockwise.

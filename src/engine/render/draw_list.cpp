@@ -182,22 +182,31 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv,
 
 void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color,
                        QuadCache& cache) {
-    const Pixel tint = Tint(color, cache);
+    // Frame after frame a quad finds what it keeps still good: here come only the checks of that, and the work of
+    // filling it anew is done apart.
+    const bool tintHolds = cache.tinted && cache.additive == paint.additive && SameBits(cache.color, color) &&
+                           SameBits(cache.paintTint, paint.tint);
+    const Pixel tint = tintHolds ? cache.tint : Tint(color, cache);
+    const bool writingMask = IsWritingMask();
     const bool knownInView = knowsInView && SameBits(area, inView);
-    if ((tint == Pixel{} && !IsWritingMask()) || !(knownInView || IsInView(area))) return;
+    if ((tint == Pixel{} && !writingMask) || !(knownInView || IsInView(area))) return;
 
     // Filling pixels is the dearest part of a frame, so a picture's empty margins are not drawn.
-    const bool marginsAreEmpty = !paint.alone && !IsWritingMask() && !(texture && texture->Repeats());
-    Prepare(texture, area, uv, marginsAreEmpty, cache);
+    const bool marginsAreEmpty = !paint.alone && !writingMask && !(texture && texture->Repeats());
+    if (Holds(cache, texture, area, uv, marginsAreEmpty)) {
+        atlas.Touch(*cache.place);
+    } else {
+        Prepare(texture, area, uv, marginsAreEmpty, cache);
+    }
     if (!cache.shows) return;
     const Atlas::Place& place = *cache.place;
-    const QuadAxis across{cache.from.x, cache.to.x, cache.uvFrom.x, cache.uvTo.x};
-    const QuadAxis up{cache.from.y, cache.to.y, cache.uvFrom.y, cache.uvTo.y};
     const bool shrinks = paint.alone || (texture && Shrinks(*texture, area, uv));
     // Plain drawing in full colour hides what lies under it wherever the picture is opaque. A small picture is left
     // to batch with its neighbours, unless it is drawn large.
     const bool canCover = marginsAreEmpty && paint.style == 0 && tint.a == 255;
     if (canCover && place.coverage && !shrinks) {
+        const QuadAxis across{cache.from.x, cache.to.x, cache.uvFrom.x, cache.uvTo.x};
+        const QuadAxis up{cache.from.y, cache.to.y, cache.uvFrom.y, cache.uvTo.y};
         AppendVisibleBlocks(place, across, up, tint);
         return;
     }
@@ -253,13 +262,6 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> corn
     command.indexCount += static_cast<int>(triangles.size());
     command.shrinks = true;
     for (const std::uint32_t index : triangles) indices.push_back(first + index);
-}
-
-bool DrawList::IsInView(const Rect& area) const {
-    const Rect box = transform.Bounds(area);
-    const PixelRect& clip = clips.back();
-    return box.x < clip.x + clip.width && box.x + box.width > clip.x && box.y < clip.y + clip.height &&
-           box.y + box.height > clip.y;
 }
 
 Rect DrawList::View() const {
@@ -322,11 +324,6 @@ int DrawList::DrawCalls() const {
 
 void DrawList::Prepare(const Texture* texture, const Rect& area, const Rect& uv, bool cropped, QuadCache& cache) {
     const std::uint64_t serial = (texture ? *texture : Texture::White()).Serial();
-    if (cache.place && cache.atlasGeneration == atlas.Generation() && cache.texture == serial &&
-        cache.alone == paint.alone && cache.cropped == cropped && SameBits(cache.area, area) && SameBits(cache.uv, uv)) {
-        atlas.Touch(*cache.place);
-        return;
-    }
     const Atlas::Place& place = Locate(texture);
     QuadAxis across{area.x, area.x + area.width, uv.x, uv.x + uv.width};
     QuadAxis up{area.y, area.y + area.height, uv.y, uv.y + uv.height};
@@ -346,6 +343,13 @@ void DrawList::Prepare(const Texture* texture, const Rect& area, const Rect& uv,
     cache.uvTo = {across.uvTo, up.uvTo};
 }
 
+inline bool DrawList::Holds(const QuadCache& cache, const Texture* texture, const Rect& area, const Rect& uv,
+                     bool cropped) const {
+    return cache.place && cache.atlasGeneration == atlas.Generation() &&
+           cache.texture == (texture ? *texture : Texture::White()).Serial() && cache.alone == paint.alone &&
+           cache.cropped == cropped && SameBits(cache.area, area) && SameBits(cache.uv, uv);
+}
+
 const Atlas::Place& DrawList::Locate(const Texture* texture) {
     if (!texture) texture = &Texture::White();
     const std::uint64_t key = texture->Serial() * 2 + paint.alone;
@@ -355,14 +359,11 @@ const Atlas::Place& DrawList::Locate(const Texture* texture) {
 }
 
 Pixel DrawList::Tint(const Color& color, QuadCache& cache) const {
-    if (!cache.tinted || cache.additive != paint.additive || !SameBits(cache.color, color) ||
-        !SameBits(cache.paintTint, paint.tint)) {
-        cache.tint = Tint(color);
-        cache.tinted = true;
-        cache.additive = paint.additive;
-        cache.color = color;
-        cache.paintTint = paint.tint;
-    }
+    cache.tint = Tint(color);
+    cache.tinted = true;
+    cache.additive = paint.additive;
+    cache.color = color;
+    cache.paintTint = paint.tint;
     return cache.tint;
 }
 
@@ -380,8 +381,8 @@ void DrawList::AppendVertex(const Atlas::Place& place, Vector2 position, Vector2
 }
 
 /// As four calls of `AppendVertex` would do it, with each number worked out once.
-void DrawList::AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo, Pixel tint,
-                          bool covers) {
+inline DrawCommand& DrawList::AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo,
+                                  Pixel tint, bool covers) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const float left = place.left + uvFrom.x * place.width, right = place.left + uvTo.x * place.width;
     const float bottom = place.bottom + uvFrom.y * place.height, top = place.bottom + uvTo.y * place.height;
@@ -390,18 +391,20 @@ void DrawList::AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, V
                                      {b.x, b.y, right, bottom, tint},
                                      {c.x, c.y, right, top, tint},
                                      {d.x, d.y, left, top, tint}});
-    CommandFor(place.surface, covers).indexCount += 6;
+    DrawCommand& command = CommandFor(place.surface, covers);
+    command.indexCount += 6;
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    return command;
 }
 
-bool DrawList::Shrinks(const Texture& texture, const Rect& area, const Rect& uv) const {
+inline bool DrawList::Shrinks(const Texture& texture, const Rect& area, const Rect& uv) const {
     return std::abs(uv.width) * texture.Width() > 2 * (transform.right * area.width).Length() ||
            std::abs(uv.height) * texture.Height() > 2 * (transform.up * area.height).Length();
 }
 
 bool DrawList::IsWritingMask() const { return !masks.empty() && !masks.back().side; }
 
-DrawCommand& DrawList::CommandFor(int surface, bool covers) {
+inline DrawCommand& DrawList::CommandFor(int surface, bool covers) {
     // Unmasked, most shapes join the command before them: that test alone, on the fields that can differ.
     if (masks.empty() && !commands.empty()) {
         DrawCommand& last = commands.back();
@@ -411,6 +414,10 @@ DrawCommand& DrawList::CommandFor(int surface, bool covers) {
             return last;
         }
     }
+    return NewCommandFor(surface, covers);
+}
+
+DrawCommand& DrawList::NewCommandFor(int surface, bool covers) {
     DrawCommand wanted{.clip = clips.back(), .surface = surface, .style = paint.style, .covers = covers};
     if (!masks.empty()) {
         wanted.maskLevel = static_cast<int>(std::ranges::count(masks, MaskSide::Inside, &Mask::side));

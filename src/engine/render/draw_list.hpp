@@ -129,7 +129,12 @@ public:
     void AddTriangles(const Texture* texture, std::span<const Vertex> corners,
                       std::span<const std::uint32_t> triangles);
 
-    bool IsInView(const Rect& area) const;
+    bool IsInView(const Rect& area) const {
+        const Rect box = transform.Bounds(area);
+        const PixelRect& clip = clips.back();
+        return box.x < clip.x + clip.width && box.x + box.width > clip.x && box.y < clip.y + clip.height &&
+               box.y + box.height > clip.y;
+    }
     /// A box round all that can be seen, in the current transform's own space.
     Rect View() const;
 
@@ -181,17 +186,23 @@ private:
 
     void AddValues(const MaterialProperties& properties);
     const Atlas::Place& Locate(const Texture* texture);
-    /// Fills `cache` anew unless it holds for these.
+    /// Whether `cache` was filled for these, with the atlas as it is.
+    bool Holds(const QuadCache& cache, const Texture* texture, const Rect& area, const Rect& uv, bool cropped) const;
+    /// Fills `cache` anew for these.
     void Prepare(const Texture* texture, const Rect& area, const Rect& uv, bool cropped, QuadCache& cache);
     Pixel Tint(const Color& color) const;
+    /// Works the tint out anew and keeps it in `cache`.
     Pixel Tint(const Color& color, QuadCache& cache) const;
     void AppendVertex(const Atlas::Place& place, Vector2 position, Vector2 uv, Pixel tint);
-    void AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo, Pixel tint,
-                    bool covers = false);
+    /// Returns the command it joined.
+    DrawCommand& AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo,
+                            Pixel tint, bool covers = false);
     void AppendVisibleBlocks(const Atlas::Place& place, const QuadAxis& across, const QuadAxis& up, Pixel tint);
     bool Shrinks(const Texture& texture, const Rect& area, const Rect& uv) const;
     bool IsWritingMask() const;
     DrawCommand& CommandFor(int surface, bool covers = false);
+    /// The same, where the command before does not take the shapes as it stands.
+    DrawCommand& NewCommandFor(int surface, bool covers);
     void LeaveOutHiddenIn(DrawCommand& command, CoverGrid& hidden);
     bool LeaveOutHiddenQuadByQuad(DrawCommand& command, CoverGrid& hidden);
     bool KeepShownTriangles(DrawCommand& command, CoverGrid& hidden);

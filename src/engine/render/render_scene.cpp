@@ -119,7 +119,7 @@ void RenderScene::Gather(DrawList& list, const Camera& camera) {
     }
 }
 
-void RenderScene::AddKey(const Sorted& sorted) {
+inline void RenderScene::AddKey(const Sorted& sorted) {
     const std::uint64_t layer = OrderedBits(sorted.sortingLayer.Value()), order = OrderedBits(sorted.sortingOrder);
     const std::uint64_t nearness = OrderedBits(-Orderable(sorted.GetTransform().Position().z));
     keys.push_back({layer << 32 | order, nearness << 32 | sorted.InstanceId()});
