@@ -31,6 +31,39 @@ std::uint32_t OrderedBits(float value) {
 
 std::uint32_t OrderedBits(int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000u; }
 
+std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+bool IsFinite(float value) { return (Bits(value) & 0x7f800000u) != 0x7f800000u; }
+
+/// Where an object is drawn: what its matrix does to the plane z = 0, and the depth of its origin.
+struct Placement {
+    Affine toWorld;
+    float depth;
+};
+
+/// Most drawn objects ride on a parent and keep to its plane, so that the product of the two matrices is needed only
+/// where it touches the plane. Where the object's own matrix neither tilts out of the plane nor lifts its origin off
+/// it, the terms of that part which the plane leaves out are the parent's third column and its translation times a
+/// zero of the object's own matrix; while those numbers of the parent's are finite, each such term is a zero. So the
+/// part comes out as in the object's matrix in the world but for the sign of a zero, which no pixel and no order of
+/// drawing tells apart, and that matrix is not worked out at all.
+Placement PlacementOf(const Transform& transform) {
+    const Transform* parent = transform.Parent();
+    if (parent && !transform.KnowsLocalToWorld()) {
+        const Matrix4x4& own = transform.LocalMatrix();
+        if (((Bits(own.m[2]) | Bits(own.m[6]) | Bits(own.m[14])) & 0x7fffffffu) == 0) {
+            const Matrix4x4& above = parent->LocalToWorld();
+            if (IsFinite(above.m[8]) && IsFinite(above.m[9]) && IsFinite(above.m[10]) && IsFinite(above.m[12]) &&
+                IsFinite(above.m[13])) {
+                return {Affine::Of(above) * Affine::Of(own),
+                        above.m[2] * own.m[12] + above.m[6] * own.m[13] + above.m[14]};
+            }
+        }
+    }
+    const Matrix4x4& toWorld = transform.LocalToWorld();
+    return {Affine::Of(toWorld), toWorld.m[14]};
+}
+
 }  // namespace
 
 RenderScene& RenderScene::Current() { return RunState<RenderScene>::Get(); }
@@ -103,15 +136,16 @@ void RenderScene::Gather(DrawList& list, const Camera& camera) {
         Renderer* renderer = renderers[i];
         const SceneObject& object = renderer->GetObject();
         if (!camera.cullingMask.Contains(object.Layer())) continue;
-        list.SetTransform(worldToScreen * Affine::Of(object.GetTransform().LocalToWorld()));
+        const Placement placement = PlacementOf(object.GetTransform());
+        list.SetTransform(worldToScreen * placement.toWorld);
         const std::optional<Rect> area = renderer->LocalArea();
         if (area && !list.IsInView(*area)) continue;
 
         const std::size_t firstKey = keys.size();
-        AddKey(*renderer);
+        AddKey(*renderer, placement.depth);
         for (const SortingGroup* group = GroupAround(*renderer); group;
              group = GroupAround(group->GetObject().Parent())) {
-            AddKey(*group);
+            AddKey(*group, group->GetTransform().Position().z);
         }
         std::reverse(keys.begin() + firstKey, keys.end());
         items.push_back({renderer, list.CurrentTransform(), area, keys[firstKey], firstKey, keys.size()});
@@ -119,9 +153,9 @@ void RenderScene::Gather(DrawList& list, const Camera& camera) {
     }
 }
 
-inline void RenderScene::AddKey(const Sorted& sorted) {
+inline void RenderScene::AddKey(const Sorted& sorted, float depth) {
     const std::uint64_t layer = OrderedBits(sorted.sortingLayer.Value()), order = OrderedBits(sorted.sortingOrder);
-    const std::uint64_t nearness = OrderedBits(-Orderable(sorted.GetTransform().Position().z));
+    const std::uint64_t nearness = OrderedBits(-Orderable(depth));
     keys.push_back({layer << 32 | order, nearness << 32 | sorted.InstanceId()});
 }
 

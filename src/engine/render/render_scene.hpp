@@ -62,7 +62,8 @@ private:
 
     void DrawCamera(DrawList& list, const Camera& camera);
     void Gather(DrawList& list, const Camera& camera);
-    void AddKey(const Sorted& sorted);
+    /// `depth` is the z of its origin in the world.
+    void AddKey(const Sorted& sorted, float depth);
     void SortItems();
     void DrawItem(DrawList& list, const Camera& camera, const Item& item) const;
     void DrawMasksOf(DrawList& list, const Camera& camera, const Renderer& renderer) const;

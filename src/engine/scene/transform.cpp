@@ -146,11 +146,13 @@ void Transform::ShowPose(Vector3 position, Quaternion rotation, Vector3 scale) {
     ShowPose(position, rotation);
 }
 
+void Transform::RecomputeLocal() const {
+    localMatrix = Matrix4x4::TRS(localPosition, localRotation, localScale);
+    localStale = false;
+}
+
 void Transform::Recompute() const {
-    if (localStale) {
-        localMatrix = Matrix4x4::TRS(localPosition, localRotation, localScale);
-        localStale = false;
-    }
+    if (localStale) RecomputeLocal();
     // A plain folder's matrix is the identity to the bit.
     const Transform* parent = Parent();
     const bool asOwn = !parent || (parent->IsPlainRoot() && IsPlain(localMatrix));

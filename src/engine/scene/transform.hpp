@@ -59,6 +59,14 @@ public:
         return localToWorld;
     }
     Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
+    /// Whether `LocalToWorld` is known as it stands, with no need to work it out.
+    bool KnowsLocalToWorld() const { return !stale; }
+    /// The matrix of its own pose alone, which the parent's then carries: translation, rotation and scale, with a last
+    /// row of (0, 0, 0, 1).
+    const Matrix4x4& LocalMatrix() const {
+        if (localStale) RecomputeLocal();
+        return localMatrix;
+    }
 
     /// Points and vectors take the scale; directions take only the rotation.
     Vector3 TransformPoint(Vector3 point) const { return LocalToWorld().MultiplyPoint(point); }
@@ -85,6 +93,7 @@ private:
     bool IsPlainPose() const;
     void ShowPose(Vector3 position, Quaternion rotation, Vector3 scale);
     void Recompute() const;
+    void RecomputeLocal() const;
     void RecomputeTurn() const;
     void MarkStale();
     void Written(unsigned channels);
