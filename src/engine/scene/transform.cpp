@@ -21,25 +21,23 @@ bool HasBits(float value, std::uint32_t bits) { return std::bit_cast<std::uint32
 
 constexpr std::uint32_t kZeroBits = 0, kOneBits = 0x3f800000u;
 
-/// Finite and not -0: turning such a number by the identity and shifting it by +0 gives it back to the bit, where a -0
-/// could come back as +0 and an infinity make a NaN of its neighbours.
-bool IsPlain(float value) {
+/// 1 unless the number is finite and not -0: turning such a number by the identity and shifting it by +0 gives it back
+/// to the bit, where a -0 could come back as +0 and an infinity make a NaN of its neighbours. Told with no branch, as
+/// a pose's numbers are told together every time a pose is shown.
+inline std::uint32_t Fault(float value) {
     const auto bits = std::bit_cast<std::uint32_t>(value);
-    return bits != 0x80000000u && (bits & 0x7f800000u) != 0x7f800000u;
+    return static_cast<std::uint32_t>(bits == 0x80000000u) | ((bits & 0x7f800000u) == 0x7f800000u);
 }
 
-bool IsPlain(Vector3 v) { return IsPlain(v.x) && IsPlain(v.y) && IsPlain(v.z); }
+inline bool IsPlain(Vector3 v) { return (Fault(v.x) | Fault(v.y) | Fault(v.z)) == 0; }
 
-bool IsPlain(Quaternion q) { return IsPlain(q.x) && IsPlain(q.y) && IsPlain(q.z) && IsPlain(q.w); }
+inline bool IsPlain(Quaternion q) { return (Fault(q.x) | Fault(q.y) | Fault(q.z) | Fault(q.w)) == 0; }
 
 /// Every number plain: then the identity times the matrix gives it back to the bit, since each product with 0 is a
 /// zero that adding leaves no trace of.
 bool IsPlain(const Matrix4x4& matrix) {
     std::uint32_t faults = 0;
-    for (const float value : matrix.m) {
-        const auto bits = std::bit_cast<std::uint32_t>(value);
-        faults |= static_cast<std::uint32_t>(bits == 0x80000000u) | ((bits & 0x7f800000u) == 0x7f800000u);
-    }
+    for (const float value : matrix.m) faults |= Fault(value);
     return faults == 0;
 }
 

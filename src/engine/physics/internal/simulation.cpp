@@ -75,7 +75,7 @@ void Simulation::Unlist(Rigidbody2D& body) {
     std::erase(interpolated, &body);
 }
 
-template <class F>
+template <bool showsPoses, class F>
 void Simulation::ForEachBody(const std::vector<Rigidbody2D*>& list, F visit) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -83,17 +83,19 @@ void Simulation::ForEachBody(const std::vector<Rigidbody2D*>& list, F visit) {
         if (i + 2 * kPrefetchAhead < count) {
             const Rigidbody2D& ahead = *list[i + 2 * kPrefetchAhead];
             Prefetch(ahead.body.get(), sizeof(Body));
-            Prefetch(&ahead.GetObject(), sizeof(SceneObject));
+            if constexpr (showsPoses) Prefetch(&ahead.GetObject(), sizeof(SceneObject));
         }
         if (i + kPrefetchAhead < count) {
             const Rigidbody2D& ahead = *list[i + kPrefetchAhead];
             Prefetch(ahead.body->Solver(), sizeof(b2Body));
-            Prefetch(ahead.GetObject().Children().data());
+            if constexpr (showsPoses) Prefetch(ahead.GetObject().Children().data());
         }
         // A pose shown marks the transforms below it as stale.
-        if (i + kPrefetchAhead / 2 < count) {
-            for (const SceneObject* child : list[i + kPrefetchAhead / 2]->GetObject().Children()) {
-                Prefetch(&child->GetTransform(), sizeof(Transform));
+        if constexpr (showsPoses) {
+            if (i + kPrefetchAhead / 2 < count) {
+                for (const SceneObject* child : list[i + kPrefetchAhead / 2]->GetObject().Children()) {
+                    Prefetch(&child->GetTransform(), sizeof(Transform));
+                }
             }
         }
         visit(*list[i]);
@@ -110,7 +112,7 @@ void Simulation::ShowTruePoses() {
 void Simulation::Step() {
     Sync();
     for (HingeJoint2D* hinge : hinges) hinge->Connect();
-    ForEachBody(interpolated, [](Rigidbody2D& body) { body.beforeStep = body.TruePose(); });
+    ForEachBody<false>(interpolated, [](Rigidbody2D& body) { body.beforeStep = body.TruePose(); });
     world.Step(Time::FixedDelta());
     ForEachBody(bodies, [](Rigidbody2D& body) { body.ShowStep(); });
     world.FindTriggerOverlaps();

@@ -46,9 +46,9 @@ public:
     std::vector<TilemapCollider2D*> tilemaps;
 
 private:
-    /// Visits the bodies in order, asking ahead for what a visit reads: the component, its object and the solver's
-    /// body.
-    template <class F>
+    /// Visits the bodies in order, asking ahead for what a visit reads: the component and the solver's body, and, for
+    /// a visit that shows a pose, the object and the transforms below it.
+    template <bool showsPoses = true, class F>
     static void ForEachBody(const std::vector<Rigidbody2D*>& list, F visit);
 
     /// In both, a body comes after the bodies above it.
