@@ -143,7 +143,7 @@ void DrawList::Clear(const Color& color) {
     commands.push_back({.kind = DrawCommand::Kind::Clear, .clip = clips.back(), .color = color});
 }
 
-void DrawList::SetMaterial(const Material* material, const MaterialProperties* overrides) {
+void DrawList::ChangeMaterial(const Material* material, const MaterialProperties* overrides) {
     if (overrides && overrides->IsEmpty()) overrides = nullptr;
     if (material == paint.material && !overrides && !paint.overridden) return;
 
@@ -180,8 +180,7 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv,
     AddQuad(texture, area, uv, color, once);
 }
 
-void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color,
-                       QuadCache& cache) {
+void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color, QuadCache& cache) {
     // Frame after frame a quad finds what it keeps still good: here come only the checks of that, and the work of
     // filling it anew is done apart.
     const bool tintHolds = cache.tinted && cache.additive == paint.additive && SameBits(cache.color, color) &&
@@ -200,13 +199,13 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv,
     }
     if (!cache.shows) return;
     const Atlas::Place& place = *cache.place;
+    const QuadAxis across{cache.from.x, cache.to.x, cache.uvFrom.x, cache.uvTo.x};
+    const QuadAxis up{cache.from.y, cache.to.y, cache.uvFrom.y, cache.uvTo.y};
     const bool shrinks = paint.alone || (texture && Shrinks(*texture, area, uv));
     // Plain drawing in full colour hides what lies under it wherever the picture is opaque. A small picture is left
     // to batch with its neighbours, unless it is drawn large.
     const bool canCover = marginsAreEmpty && paint.style == 0 && tint.a == 255;
     if (canCover && place.coverage && !shrinks) {
-        const QuadAxis across{cache.from.x, cache.to.x, cache.uvFrom.x, cache.uvTo.x};
-        const QuadAxis up{cache.from.y, cache.to.y, cache.uvFrom.y, cache.uvTo.y};
         AppendVisibleBlocks(place, across, up, tint);
         return;
     }
@@ -334,9 +333,8 @@ void DrawList::Prepare(const Texture* texture, const Rect& area, const Rect& uv,
     cache.area = area;
     cache.uv = uv;
     cache.place = &place;
-    cache.shows =
-        !cropped ||
-        (across.Crop(place.visibleLeft, place.visibleRight) && up.Crop(place.visibleBottom, place.visibleTop));
+    cache.shows = !cropped || (across.Crop(place.visibleLeft, place.visibleRight) &&
+                               up.Crop(place.visibleBottom, place.visibleTop));
     cache.from = {across.from, up.from};
     cache.to = {across.to, up.to};
     cache.uvFrom = {across.uvFrom, up.uvFrom};
@@ -344,7 +342,7 @@ void DrawList::Prepare(const Texture* texture, const Rect& area, const Rect& uv,
 }
 
 inline bool DrawList::Holds(const QuadCache& cache, const Texture* texture, const Rect& area, const Rect& uv,
-                     bool cropped) const {
+                            bool cropped) const {
     return cache.place && cache.atlasGeneration == atlas.Generation() &&
            cache.texture == (texture ? *texture : Texture::White()).Serial() && cache.alone == paint.alone &&
            cache.cropped == cropped && SameBits(cache.area, area) && SameBits(cache.uv, uv);
@@ -381,8 +379,8 @@ void DrawList::AppendVertex(const Atlas::Place& place, Vector2 position, Vector2
 }
 
 /// As four calls of `AppendVertex` would do it, with each number worked out once.
-inline DrawCommand& DrawList::AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo,
-                                  Pixel tint, bool covers) {
+inline void DrawList::AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo,
+                                 Pixel tint, bool covers) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const float left = place.left + uvFrom.x * place.width, right = place.left + uvTo.x * place.width;
     const float bottom = place.bottom + uvFrom.y * place.height, top = place.bottom + uvTo.y * place.height;
@@ -391,10 +389,8 @@ inline DrawCommand& DrawList::AppendQuad(const Atlas::Place& place, Vector2 from
                                      {b.x, b.y, right, bottom, tint},
                                      {c.x, c.y, right, top, tint},
                                      {d.x, d.y, left, top, tint}});
-    DrawCommand& command = CommandFor(place.surface, covers);
-    command.indexCount += 6;
+    CommandFor(place.surface, covers).indexCount += 6;
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    return command;
 }
 
 inline bool DrawList::Shrinks(const Texture& texture, const Rect& area, const Rect& uv) const {

@@ -11,11 +11,10 @@
 #include "engine/render/affine.hpp"
 #include "engine/render/atlas.hpp"
 #include "engine/render/cover_grid.hpp"
+#include "engine/render/material.hpp"
 
 namespace engine {
 
-class Material;
-class MaterialProperties;
 class Shader;
 class Texture;
 
@@ -117,7 +116,11 @@ public:
     }
     const Affine& CurrentTransform() const { return transform; }
     /// Null draws plainly.
-    void SetMaterial(const Material* material, const MaterialProperties* overrides = nullptr);
+    void SetMaterial(const Material* material, const MaterialProperties* overrides = nullptr) {
+        // Renderers in a row mostly share their material and override nothing.
+        if (material == paint.material && !paint.overridden && (!overrides || overrides->IsEmpty())) return;
+        ChangeMaterial(material, overrides);
+    }
 
     void Clear(const Color& color);
     /// A null texture is plain white. A negative size mirrors.
@@ -184,6 +187,7 @@ private:
         std::optional<MaskSide> side{};  ///< Empty while its shapes are being added.
     };
 
+    void ChangeMaterial(const Material* material, const MaterialProperties* overrides);
     void AddValues(const MaterialProperties& properties);
     const Atlas::Place& Locate(const Texture* texture);
     /// Whether `cache` was filled for these, with the atlas as it is.
@@ -194,9 +198,8 @@ private:
     /// Works the tint out anew and keeps it in `cache`.
     Pixel Tint(const Color& color, QuadCache& cache) const;
     void AppendVertex(const Atlas::Place& place, Vector2 position, Vector2 uv, Pixel tint);
-    /// Returns the command it joined.
-    DrawCommand& AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo,
-                            Pixel tint, bool covers = false);
+    void AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo, Pixel tint,
+                    bool covers = false);
     void AppendVisibleBlocks(const Atlas::Place& place, const QuadAxis& across, const QuadAxis& up, Pixel tint);
     bool Shrinks(const Texture& texture, const Rect& area, const Rect& uv) const;
     bool IsWritingMask() const;

@@ -1,6 +1,7 @@
 #include "engine/scene/transform.hpp"
 
 #include <bit>
+#include <cstring>
 
 #include "engine/scene/component.hpp"
 
@@ -96,7 +97,9 @@ void Transform::ShowPose(Vector3 position, Quaternion rotation) {
     const Transform* parent = Parent();
     const bool asGiven = !parent || (parent->IsPlainRoot() && IsPlain(position) && IsPlain(rotation));
     localPosition = asGiven ? position : ThroughParent(position);
-    localRotation = asGiven ? rotation : ThroughParent(rotation);
+    const Quaternion turn = asGiven ? rotation : ThroughParent(rotation);
+    localTurnStale = localTurnStale || std::memcmp(&turn, &localRotation, sizeof turn) != 0;
+    localRotation = turn;
     localStale = true;
     plainPose = -1;
     MarkStale();
@@ -141,11 +144,19 @@ bool Transform::IsPlainPose() const {
 
 void Transform::ShowPose(Vector3 position, Quaternion rotation, Vector3 scale) {
     localScale = Parent() ? Unscaled(scale, Parent()->WorldScale()) : scale;
+    localTurnStale = true;
     ShowPose(position, rotation);
 }
 
 void Transform::RecomputeLocal() const {
-    localMatrix = Matrix4x4::TRS(localPosition, localRotation, localScale);
+    if (localTurnStale) {
+        localMatrix = Matrix4x4::TRS(localPosition, localRotation, localScale);
+        localTurnStale = false;
+    } else {
+        localMatrix.m[12] = localPosition.x;
+        localMatrix.m[13] = localPosition.y;
+        localMatrix.m[14] = localPosition.z;
+    }
     localStale = false;
 }
 
@@ -177,6 +188,7 @@ void Transform::MarkStale() {
 
 void Transform::Written(unsigned channels) {
     localStale = true;
+    if (channels & (TransformChange::Rotation | TransformChange::Scale)) localTurnStale = true;
     plainPose = -1;
     MarkStale();
     Announce({*this, channels});

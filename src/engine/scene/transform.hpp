@@ -113,6 +113,9 @@ private:
     mutable Matrix4x4 localToWorld;
     /// Set when the local pose is written. A child that its parent carries along keeps its own matrix.
     mutable bool localStale = true;
+    /// Set when the local rotation or scale is written: until then only the translation of the local matrix changes,
+    /// which the matrix holds as it is, so that a body that moves without turning costs no new rotation.
+    mutable bool localTurnStale = true;
     mutable Matrix4x4 localMatrix;
     /// Whether the local pose is exactly the origin, unturned and of scale 1; -1 until asked for after a write.
     mutable signed char plainPose = -1;
