@@ -22,9 +22,4 @@ void SpriteRenderer::Draw(DrawList& list, const Camera&) {
     sprite->Draw(list, sprite->Area(size), color, drawMode, 1 / sprite->PixelsPerUnit());
 }
 
-Rect SpriteRenderer::UnflippedArea() const {
-    if (!sprite) return {};
-    return drawMode == SpriteDrawMode::Simple ? sprite->Area() : sprite->Area(size);
-}
-
 }  // namespace engine

@@ -25,7 +25,10 @@ public:
     Vector2 size = Vector2::One;
 
 private:
-    Rect UnflippedArea() const;
+    Rect UnflippedArea() const {
+        if (!sprite) return {};
+        return drawMode == SpriteDrawMode::Simple ? sprite->Area() : sprite->Area(size);
+    }
     Affine Flip() const { return Affine::Scaling({flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}); }
 
     DrawList::QuadCache quad;
