@@ -256,7 +256,14 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> corn
     if (triangles.empty()) return;
     const Atlas::Place& place = Locate(texture);
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    for (const Vertex& corner : corners) AppendVertex(place, corner.position, corner.uv, Tint(corner.color));
+    // Neighbouring corners mostly share a colour, which is then worked out once.
+    const Color* lastColor = nullptr;
+    Pixel tint{};
+    for (const Vertex& corner : corners) {
+        if (!lastColor || !SameBits(corner.color, *lastColor)) tint = Tint(corner.color);
+        lastColor = &corner.color;
+        AppendVertex(place, corner.position, corner.uv, tint);
+    }
     DrawCommand& command = CommandFor(place.surface);
     command.indexCount += static_cast<int>(triangles.size());
     command.shrinks = true;
@@ -372,7 +379,7 @@ Pixel DrawList::Tint(const Color& color) const {
             ToByte(Saturated(color.b * paint.tint.b) * alpha), ToByte(paint.additive ? 0 : alpha)};
 }
 
-void DrawList::AppendVertex(const Atlas::Place& place, Vector2 position, Vector2 uv, Pixel tint) {
+inline void DrawList::AppendVertex(const Atlas::Place& place, Vector2 position, Vector2 uv, Pixel tint) {
     const Vector2 onScreen = transform(position);
     vertices.push_back(
         {onScreen.x, onScreen.y, place.left + uv.x * place.width, place.bottom + uv.y * place.height, tint});
