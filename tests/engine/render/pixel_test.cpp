@@ -130,6 +130,53 @@ TEST_F(PixelTest, EachFrameDrawsInTheOrderOfItsOwnKeys) {
     expectDrawnInOrder([](int i) { return count - 1 - i; });
 }
 
+// A sprite on a parent is placed from the flat part of the two matrices where its own keeps to the parent's plane, and
+// from its matrix in the world where that is already known or the flat part would not do: both come to the same list.
+TEST_F(PixelTest, ASpriteOnAParentLandsWhereItsMatrixInTheWorldWouldPutIt) {
+    const std::vector<std::string> parents{"position: [1, 2, 3], rotation: 30",
+                                           "rotation: [0, 180, 0], position: [0, 1]",
+                                           "scale: [-1, 2], rotation: -50",
+                                           "position: [-0.0, 0, -0.0]",
+                                           "scale: 0",
+                                           "position: [.inf, 0]",
+                                           "rotation: [20, 0, 10]",
+                                           "rotation: [0, 30, 0], scale: [1, 1, .inf]"};
+    const std::vector<std::string> children{"position: [0.5, 0.25], rotation: 20, scale: 0.5", "position: [0.5, 0, -2]",
+                                            "rotation: [30, 0, 0]", "position: [-0.0, -0.0], scale: [-1, 1]",
+                                            "position: [-1, 1], rotation: 90"};
+    std::string objects;
+    for (std::size_t p = 0; p < parents.size(); ++p) {
+        objects += Format("- {{name: P{0}, {1}, children: [", p, parents[p]);
+        for (std::size_t c = 0; c < children.size(); ++c) {
+            objects += Format("{{name: C{0}_{1}, {2}, components: [SpriteRenderer: {{sortingOrder: {3}}}]}}, ", p, c,
+                              children[c], c);
+        }
+        objects += "]}\n";
+    }
+    Stage(objects);
+    const auto draw = [&](bool knowingTheWorld) {
+        for (SpriteRenderer* renderer : FindComponents<SpriteRenderer>()) {
+            Transform& transform = renderer->GetTransform();
+            transform.SetLocalPosition(transform.LocalPosition());
+            if (knowingTheWorld) transform.LocalToWorld();
+        }
+        DrawList list;
+        RenderScene::Current().Draw(list);
+        return std::vector<ScreenVertex>(list.Vertices().begin(), list.Vertices().end());
+    };
+    const std::vector<ScreenVertex> flat = draw(false), whole = draw(true);
+    ASSERT_EQ(flat.size(), whole.size());
+    EXPECT_GE(flat.size(), 4 * 20u);
+    // Alike but for the sign of a zero, and NaN where the other is NaN.
+    const auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    for (std::size_t i = 0; i < flat.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(same(flat[i].x, whole[i].x) && same(flat[i].y, whole[i].y)) << flat[i].x << " " << whole[i].x;
+        EXPECT_TRUE(same(flat[i].u, whole[i].u) && same(flat[i].v, whole[i].v));
+        EXPECT_EQ(flat[i].tint, whole[i].tint);
+    }
+}
+
 TEST_F(PixelTest, CamerasDrawTheirLayersInOrderOfDepth) {
     Stage(R"(
 - {name: Over, components: [Camera: {depth: 1, clear: false, cullingMask: [UI]}]}

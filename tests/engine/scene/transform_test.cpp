@@ -86,6 +86,12 @@ TEST_F(Transforms, AChildsMatrixFollowsEveryWriteToItsOwnPoseAndItsParents) {
         {"parent scales", [&] { parent.SetLocalScale({2, 0.5f, 1}); }},
         {"new parent", [&] { Find("c").SetParent(&Find("q")); }},
         {"no parent", [&] { Find("c").SetParent(nullptr, false); }},
+        {"pose shown, same turn", [&] { child.ShowPose({1, 5}, child.Rotation()); }},
+        {"pose shown, new turn", [&] { child.ShowPose({-2, 1}, Quaternion::AroundZ(50)); }},
+        {"scale, then pose shown", [&] {
+             child.SetLocalScale({2, 1, 1});
+             child.ShowPose({3, 3}, child.Rotation());
+         }},
     };
     for (const auto& [what, write] : writes) {
         SCOPED_TRACE(what);
