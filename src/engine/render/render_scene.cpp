@@ -142,10 +142,10 @@ void RenderScene::Gather(DrawList& list, const Camera& camera) {
         if (area && !list.IsInView(*area)) continue;
 
         const std::size_t firstKey = keys.size();
-        AddKey(*renderer, placement.depth);
+        keys.push_back(KeyOf(*renderer, placement.depth));
         for (const SortingGroup* group = GroupAround(*renderer); group;
              group = GroupAround(group->GetObject().Parent())) {
-            AddKey(*group, group->GetTransform().Position().z);
+            keys.push_back(KeyOf(*group, group->GetTransform().Position().z));
         }
         std::reverse(keys.begin() + firstKey, keys.end());
         items.push_back({renderer, list.CurrentTransform(), area, keys[firstKey], firstKey, keys.size()});
@@ -153,10 +153,10 @@ void RenderScene::Gather(DrawList& list, const Camera& camera) {
     }
 }
 
-inline void RenderScene::AddKey(const Sorted& sorted, float depth) {
+RenderScene::SortKey RenderScene::KeyOf(const Sorted& sorted, float depth) {
     const std::uint64_t layer = OrderedBits(sorted.sortingLayer.Value()), order = OrderedBits(sorted.sortingOrder);
     const std::uint64_t nearness = OrderedBits(-Orderable(depth));
-    keys.push_back({layer << 32 | order, nearness << 32 | sorted.InstanceId()});
+    return {layer << 32 | order, nearness << 32 | sorted.InstanceId()};
 }
 
 /// Keys compare as lists: the first that differs decides, and a list that ends first is the lower. Every list ends

@@ -63,7 +63,7 @@ private:
     void DrawCamera(DrawList& list, const Camera& camera);
     void Gather(DrawList& list, const Camera& camera);
     /// `depth` is the z of its origin in the world.
-    void AddKey(const Sorted& sorted, float depth);
+    static SortKey KeyOf(const Sorted& sorted, float depth);
     void SortItems();
     void DrawItem(DrawList& list, const Camera& camera, const Item& item) const;
     void DrawMasksOf(DrawList& list, const Camera& camera, const Renderer& renderer) const;

@@ -90,11 +90,11 @@ void Simulation::ForEachBody(const std::vector<Rigidbody2D*>& list, F visit) {
             Prefetch(ahead.body->Solver(), sizeof(b2Body));
             if constexpr (showsPoses) Prefetch(ahead.GetObject().Children().data());
         }
-        // A pose shown marks the transforms below it as stale.
+        // A pose shown marks the transforms below it as stale, which reads only the start of each.
         if constexpr (showsPoses) {
             if (i + kPrefetchAhead / 2 < count) {
                 for (const SceneObject* child : list[i + kPrefetchAhead / 2]->GetObject().Children()) {
-                    Prefetch(&child->GetTransform(), sizeof(Transform));
+                    Prefetch(&child->GetTransform(), 128);
                 }
             }
         }
