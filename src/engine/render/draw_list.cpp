@@ -181,17 +181,15 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv,
 }
 
 void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color, QuadCache& cache) {
-    // Frame after frame a quad finds what it keeps still good: here come only the checks of that, and the work of
-    // filling it anew is done apart.
-    const bool tintHolds = cache.tinted && cache.additive == paint.additive && SameBits(cache.color, color) &&
-                           SameBits(cache.paintTint, paint.tint);
-    const Pixel tint = tintHolds ? cache.tint : Tint(color, cache);
+    const Pixel tint = Tint(color, cache);
     const bool writingMask = IsWritingMask();
     const bool knownInView = knowsInView && SameBits(area, inView);
     if ((tint == Pixel{} && !writingMask) || !(knownInView || IsInView(area))) return;
 
     // Filling pixels is the dearest part of a frame, so a picture's empty margins are not drawn.
     const bool marginsAreEmpty = !paint.alone && !writingMask && !(texture && texture->Repeats());
+    // Frame after frame what the quad keeps mostly still holds: only the checks of that come here, and the work of
+    // filling it anew is done apart.
     if (Holds(cache, texture, area, uv, marginsAreEmpty)) {
         atlas.Touch(*cache.place);
     } else {
@@ -363,7 +361,15 @@ const Atlas::Place& DrawList::Locate(const Texture* texture) {
     return *slot.place;
 }
 
-Pixel DrawList::Tint(const Color& color, QuadCache& cache) const {
+inline Pixel DrawList::Tint(const Color& color, QuadCache& cache) const {
+    if (cache.tinted && cache.additive == paint.additive && SameBits(cache.color, color) &&
+        SameBits(cache.paintTint, paint.tint)) {
+        return cache.tint;
+    }
+    return Retint(color, cache);
+}
+
+Pixel DrawList::Retint(const Color& color, QuadCache& cache) const {
     cache.tint = Tint(color);
     cache.tinted = true;
     cache.additive = paint.additive;

@@ -195,8 +195,9 @@ private:
     /// Fills `cache` anew for these.
     void Prepare(const Texture* texture, const Rect& area, const Rect& uv, bool cropped, QuadCache& cache);
     Pixel Tint(const Color& color) const;
-    /// Works the tint out anew and keeps it in `cache`.
+    /// The tint that `cache` keeps, worked out anew and kept there unless it holds.
     Pixel Tint(const Color& color, QuadCache& cache) const;
+    Pixel Retint(const Color& color, QuadCache& cache) const;
     void AppendVertex(const Atlas::Place& place, Vector2 position, Vector2 uv, Pixel tint);
     void AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo, Pixel tint,
                     bool covers = false);
