@@ -180,7 +180,8 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv,
     AddQuad(texture, area, uv, color, once);
 }
 
-void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color, QuadCache& cache) {
+void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color,
+                       QuadCache& cache) {
     const Pixel tint = Tint(color, cache);
     const bool writingMask = IsWritingMask();
     const bool knownInView = knowsInView && SameBits(area, inView);
@@ -338,8 +339,9 @@ void DrawList::Prepare(const Texture* texture, const Rect& area, const Rect& uv,
     cache.area = area;
     cache.uv = uv;
     cache.place = &place;
-    cache.shows = !cropped || (across.Crop(place.visibleLeft, place.visibleRight) &&
-                               up.Crop(place.visibleBottom, place.visibleTop));
+    cache.shows =
+        !cropped ||
+        (across.Crop(place.visibleLeft, place.visibleRight) && up.Crop(place.visibleBottom, place.visibleTop));
     cache.from = {across.from, up.from};
     cache.to = {across.to, up.to};
     cache.uvFrom = {across.uvFrom, up.uvFrom};
