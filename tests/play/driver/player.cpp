@@ -134,6 +134,13 @@ bool IsOverBreakable(const CharacterEnemy& enemy) {
     return false;
 }
 
+/// Whether a zap ball that is awake would see him with his feet there, and come for him.
+bool WouldSee(const CharacterEnemy& enemy, Vector2 feet) {
+    const auto* plasma = dynamic_cast<const CharacterEnemyPlasma*>(&enemy);
+    return plasma && !plasma->IsStun() && plasma->settings &&
+           Vector2::Distance(CenterOf(*plasma), feet + chest) < plasma->settings->playerSensorRadius + 0.5f;
+}
+
 /// Seconds until a stunned zap ball wakes; 0 for one that is awake.
 float SecondsToWaking(const CharacterEnemyPlasma& plasma) {
     if (!plasma.IsStun() || !plasma.settings) return 0;
@@ -400,6 +407,8 @@ void Player::GoTo(Vector2 feet) {
 bool Player::Follow(const std::vector<Move>& way, bool attentive) {
     for (std::size_t i = 0; i < way.size() && !HasArrived(); ++i) {
         const Vector2 before = Feet();
+        // What he meant to stand on may have broken since he chose his way.
+        if (!terrain.Bears(way[i].to)) return false;
         // From a vehicle he throws at what waits where he gets off, but leaves dust for the ground. Knocked into
         // spikes, he gets out first.
         if (attentive && IsGrounded() && !terrain.Harms(Feet()) &&
@@ -588,7 +597,7 @@ bool Player::AwaitRobot(const Move& move) {
     return true;
 }
 
-bool Player::Fight(float heading, float guard) {
+bool Player::Fight(float heading, float guard, std::optional<Vector2> bound) {
     // The robot rolls back to him from a hit, and would break what he stands on over a drop.
     if (Time::Now() < unarmedUntil || IsBreakableFoothold(Feet())) return false;
     CharacterEnemy* target = nullptr;
@@ -601,7 +610,8 @@ bool Player::Fight(float heading, float guard) {
             continue;
         const Vector2 offset = CenterOf(*enemy) - (Feet() + chest);
         if (offset.Length() < throwRange * 2) Lift();
-        const bool inTheWay = (offset.x * heading > 0 && std::abs(offset.y) < 5) || offset.Length() < guard;
+        const bool inTheWay = (offset.x * heading > 0 && std::abs(offset.y) < 5) || offset.Length() < guard ||
+                              (bound && WouldSee(*enemy, *bound));
         if (!inTheWay || offset.Length() >= nearest || !IsInSight(Feet() + Vector2(0, 1.3f), CenterOf(*enemy)))
             continue;
         target = enemy;
@@ -638,7 +648,8 @@ bool Player::AwaitWaking(Vector2 to) {
         const auto woken = [&] { return !ball || !plasma->IsStun(); };
         const auto standClear = [&] {
             const float offset = Feet().x - CenterOf(*ball).x;
-            if (std::abs(offset) < clearance + 1) return Walk(offset < 0 ? -1 : 1);
+            if (std::abs(offset) < clearance + 1 && terrain.Foothold(Feet() + Vector2(Math::Sign(offset), 0)))
+                return Walk(offset < 0 ? -1 : 1);
             Idle();
         };
         Lift();
@@ -761,6 +772,10 @@ bool Player::FetchDust() {
 
     if (way && terrain.FindWay(
                    way->back().to, false, home, 0, [&](Vector2 feet) { return feet == home; }, detour * 3)) {
+        // A zap ball that would see him there he stuns first, from where he stands; and the thrown robot may yet break
+        // what he would step on.
+        if (Fight(0, 0, way->back().to) || std::ranges::any_of(*way, [&](const Move& move) { return AwaitRobot(move); }))
+            return true;
         Follow(*way, false);
         const auto taken = [&] { return !dust || !dust->CanSweep(); };
         if (const float x = Feet().x; !taken() && !reaches(way->back().to)) JumpTo([x] { return x; });

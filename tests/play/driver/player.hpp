@@ -83,8 +83,9 @@ private:
     static bool IsBreakableFoothold(Vector2 feet);
     /// Waits, for a while, for the thrown robot to be done before he steps on what it would break.
     bool AwaitRobot(const Move& move);
-    /// Throws at the nearest enemy in the way, or within `guard` of him, unless he stands on what a hit breaks.
-    bool Fight(float heading, float guard = 3.5f);
+    /// Throws at the nearest enemy in the way, or within `guard` of him, or a zap ball that would see him with his feet
+    /// at `bound`, unless he stands on what a hit breaks.
+    bool Fight(float heading, float guard = 3.5f, std::optional<Vector2> bound = {});
     /// Goes back to throw at the last switch again, when it is what holds the way shut. False if it is not.
     bool RenewSwitch();
     bool FetchDust();

@@ -34,6 +34,12 @@ bool IsVehicle(const Collider2D& collider) {
 void Terrain::Forget() {
     columns.clear();
     moves.clear();
+    seen.clear();
+}
+
+void Terrain::Refresh() {
+    const auto gone = [](const auto& entry) { return !entry.second || !entry.second->IsActiveAndEnabled(); };
+    if (std::ranges::any_of(seen, gone)) Forget();
 }
 
 Terrain::Place Terrain::PlaceOf(Vector2 feet) {
@@ -50,6 +56,7 @@ const Terrain::Column& Terrain::ColumnAt(int x) {
             Physics2D::OverlapBox(center, Vector2::One * (cell * 0.6f), 0, found, kelbot::LayerMasks::Platforms());
         for (const Ref<Collider2D>& collider : std::span(found).first(count)) {
             if (collider->IsTrigger() || IsVehicle(*collider)) continue;
+            seen.try_emplace(collider->InstanceId(), collider);
             column.solid[y] = true;
             if (collider->GetComponent<kelbot::DamageOnTouch>()) column.harmful[y] = true;
         }
@@ -75,7 +82,13 @@ bool Terrain::CanStand(Vector2 feet) {
     return bears(ColumnAt(x - 1)) && bears(ColumnAt(x));
 }
 
+bool Terrain::Bears(Vector2 feet) {
+    Refresh();
+    return CanStand(feet);
+}
+
 bool Terrain::Harms(Vector2 feet) {
+    Refresh();
     // Under his middle only: he stands clear of spikes that his sides touch.
     const std::bitset<rows>& column = ColumnAt(CellOf(feet.x)).harmful;
     const int y = CellOf(feet.y - cell / 2);
@@ -83,6 +96,7 @@ bool Terrain::Harms(Vector2 feet) {
 }
 
 std::optional<Vector2> Terrain::Foothold(Vector2 feet) {
+    Refresh();
     const auto [x, y] = PlaceOf(feet);
     for (const int up : {0, 1, -1}) {
         for (const int aside : {0, 1, -1, 2, -2}) {
@@ -150,6 +164,7 @@ std::vector<Move> Terrain::MovesFrom(Vector2 feet, bool fromVehicle) {
 
 std::optional<std::vector<Move>> Terrain::FindWay(Vector2 feet, bool fromVehicle, Vector2 towards, float slack,
                                                   Goal isGoal, float maxCost) {
+    Refresh();
     struct Reached {
         float cost;
         Place from;

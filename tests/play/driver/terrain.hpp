@@ -26,7 +26,8 @@ struct Move {
 };
 
 /// The stage's ground as the test player sees it, in cells of half a unit, and the ways that the hero can take over
-/// it. It is looked at lazily and then remembered, until `Forget`.
+/// it. It is looked at lazily and then remembered, until `Forget` or until something that it saw breaks or goes, such
+/// as a cap under the thrown robot.
 class Terrain {
 public:
     using Goal = FunctionRef<bool(Vector2 feet)>;
@@ -41,6 +42,8 @@ public:
     std::optional<Vector2> Foothold(Vector2 feet);
     /// Whether feet there stand in or on something that hurts, such as spikes.
     bool Harms(Vector2 feet);
+    /// Whether he can stand with his feet there.
+    bool Bears(Vector2 feet);
 
 private:
     static constexpr int rows = 192;
@@ -51,6 +54,8 @@ private:
     using Place = std::pair<int, int>;
 
     static Place PlaceOf(Vector2 feet);
+    /// Forgets what it saw if any of that has broken or gone.
+    void Refresh();
     const Column& ColumnAt(int x);
     bool Touches(std::bitset<rows> Column::*cells, Vector2 feet);
     bool CanStand(Vector2 feet);
@@ -58,6 +63,8 @@ private:
     std::vector<Move> MovesFrom(Vector2 feet, bool fromVehicle);
 
     std::map<int, Column> columns;
+    /// What the columns were looked at from, by instance id.
+    std::map<std::uint32_t, Ref<Collider2D>> seen;
     std::map<Place, std::vector<Move>> moves;
 };
 
