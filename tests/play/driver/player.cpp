@@ -298,10 +298,14 @@ void Player::Evade() {
                std::abs(velocity.y) < std::abs(velocity.x);
     };
     bool threatened = false;
-    for (const CharacterEnemy* enemy : CharacterEnemy::AllEnemies()) {
+    Ref<CharacterEnemy> charger;
+    for (CharacterEnemy* enemy : CharacterEnemy::AllEnemies()) {
         const auto* zude = dynamic_cast<const CharacterEnemyZude*>(enemy);
-        if (zude && IsAlive(*zude) && zude->GetSpeedType() == ZudeSpeedType::AttackMode)
-            threatened |= strikes(BoundsOf(*zude), zude->characterPhysics2D->controllerPhysics2d->GetVelocity());
+        if (zude && IsAlive(*zude) && zude->GetSpeedType() == ZudeSpeedType::AttackMode &&
+            strikes(BoundsOf(*zude), zude->characterPhysics2D->controllerPhysics2d->GetVelocity())) {
+            threatened = true;
+            charger = enemy;
+        }
     }
     // A cannon's ball is slow. A wreck's shards are quicker and burst every way, so that a jump only meets another.
     constexpr float quickestBall = 7;
@@ -314,7 +318,16 @@ void Player::Evade() {
     }
     if (!threatened || !IsInSight(feet + Vector2(0, 1.7f), feet + Vector2(0, 5))) return;
     Log::Message(Format("The hero jumps what comes at him at {0}", feet));
-    PressJump();
+    if (!charger) return PressJump();
+    // A charger that a wall stops would stop under him: once it has passed below, he comes down on the side that it
+    // came from, clear of it, where there is ground.
+    const float from = Math::Sign(CenterOf(*charger).x - feet.x);
+    JumpTo([&] {
+        if (!charger || (CenterOf(*charger).x - Feet().x) * from > BoundsOf(*charger).extents.x) return Feet().x;
+        const float clear = CenterOf(*charger).x + from * (BoundsOf(*charger).extents.x + 1.2f);
+        const bool ahead = (clear - Feet().x) * from > 0;
+        return ahead && terrain.Foothold({clear, feet.y}) && !terrain.Harms({clear, feet.y}) ? clear : Feet().x;
+    });
 }
 
 void Player::StepOffEnemies(float towards) {
