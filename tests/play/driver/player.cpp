@@ -318,10 +318,11 @@ void Player::Evade() {
     }
     if (!threatened || !IsInSight(feet + Vector2(0, 1.7f), feet + Vector2(0, 5))) return;
     Log::Message(Format("The hero jumps what comes at him at {0}", feet));
-    if (!charger) return PressJump();
-    // A charger that a wall stops would stop under him: once it has passed below, he comes down on the side that it
-    // came from, clear of it, where there is ground.
-    const float from = Math::Sign(CenterOf(*charger).x - feet.x);
+    // A charger that a wall behind him stops would stop under him: once it has passed below, he comes down on the side
+    // that it came from, clear of it, where there is ground.
+    const float from = charger ? Math::Sign(CenterOf(*charger).x - feet.x) : 0;
+    const Vector2 waist = feet + Vector2(0, 0.8f);
+    if (!charger || IsInSight(waist, waist - Vector2(from * 1.6f, 0))) return PressJump();
     JumpTo([&] {
         if (!charger || (CenterOf(*charger).x - Feet().x) * from > BoundsOf(*charger).extents.x) return Feet().x;
         const float clear = CenterOf(*charger).x + from * (BoundsOf(*charger).extents.x + 1.2f);
