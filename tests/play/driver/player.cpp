@@ -423,10 +423,10 @@ bool Player::Follow(const std::vector<Move>& way, bool attentive) {
         const Vector2 before = Feet();
         // What he meant to stand on may have broken since he chose his way.
         if (!terrain.Bears(way[i].to)) return false;
-        // From a vehicle he throws at what waits where he gets off, but leaves dust for the ground. Knocked into
-        // spikes, he gets out first.
+        // From a vehicle he throws at what waits where he gets off, and at a zap ball that sees him, but leaves dust for
+        // the ground. Knocked into spikes, he gets out first.
         if (attentive && IsGrounded() && !terrain.Harms(Feet()) &&
-            (Fight(way.back().to.x - before.x) ||
+            (Fight(way.back().to.x - before.x, 3.5f, Feet()) ||
              (!Vehicle() && (FetchDust() || AwaitWaking(way[i].to) || AwaitClear(way[i]) || AwaitRobot(way[i]) ||
                              AwaitLanding(way[i])))))
             return false;
