@@ -232,7 +232,7 @@ bool Collider2D::Rehome() {
     if (anchor) anchor->Stop();
     composite = newComposite;
     body = newBody;
-    shape->family = body ? &body->GetObject() : &GetObject();
+    shape->SetFamily(body ? body->GetObject() : GetObject());
     if (!body && !composite) {
         if (!anchor) anchor = std::make_unique<physics::Body>(kAnchorSettings);
         anchor->Start(Simulation::Get().world, ToSolver(GetTransform().Position()), physics::AngleOf(GetTransform()));

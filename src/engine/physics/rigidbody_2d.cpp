@@ -194,7 +194,7 @@ void Rigidbody2D::OnDestroy() {
     retired = true;
     while (!body->Shapes().empty()) {
         physics::Shape& shape = *body->Shapes().back();
-        shape.family = &shape.collider.GetObject();
+        shape.SetFamily(shape.collider.GetObject());
         shape.Detach();
     }
     Collider2D::RehomeAllBelow(GetObject());

@@ -32,6 +32,16 @@ PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
 }  // namespace
 
 void CoverGrid::Reset(int screenWidth, int screenHeight) {
+    if (std::max(screenWidth, 0) == width && std::max(screenHeight, 0) == height) {
+        // Every mark lies in the rows round what is covered, so only those are cleared: a frame in which nothing
+        // covers clears nothing.
+        if (covered.width > 0) {
+            std::fill(Row(covered.y), Row(covered.y + covered.height), 0);
+            std::fill(fullWords.begin() + covered.y, fullWords.begin() + covered.y + covered.height, 0);
+        }
+        covered = {};
+        return;
+    }
     width = std::max(screenWidth, 0);
     height = std::max(screenHeight, 0);
     cells = (width + kCellWidth - 1) / kCellWidth;

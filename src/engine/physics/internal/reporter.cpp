@@ -16,16 +16,14 @@ Hook HookFor(Touch touch, Moment moment) {
 }
 
 /// The body's object, where that is not the collider's own.
-const SceneObject* BodyObjectOf(const Shape& shape) {
-    return shape.family != &shape.collider.GetObject() ? shape.family : nullptr;
-}
+const SceneObject* BodyObjectOf(const Shape& shape) { return shape.familyIsOwn ? nullptr : shape.family; }
 
 bool Hears(const SceneObject* object, Hook hook) { return object && object->HasHooks(HookBit(hook)); }
 
 bool Hears(const Shape& shape, Hook hook) {
-    // Most colliders are on their body's object, which need not be asked twice.
-    const SceneObject& own = shape.collider.GetObject();
-    return own.HasHooks(HookBit(hook)) || (shape.family != &own && Hears(shape.family, hook));
+    // Most colliders are on their body's object, which need not be asked twice, nor the collider read to tell.
+    if (shape.familyIsOwn) return shape.family->HasHooks(HookBit(hook));
+    return shape.collider.GetObject().HasHooks(HookBit(hook)) || Hears(shape.family, hook);
 }
 
 /// Whether the side's body has changed since the pair was last told, so that the old body's object is to hear the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider_2d.hpp"
 #include "engine/physics/internal/body.hpp"
 #include "engine/physics/internal/world.hpp"
 
@@ -16,6 +17,11 @@ void CopyTo(const Convex& piece, b2CircleShape& circle) {
 }
 
 }  // namespace
+
+void Shape::SetFamily(const SceneObject& object) {
+    family = &object;
+    familyIsOwn = &object == &collider.GetObject();
+}
 
 void Shape::Attach(Body& newBody) {
     Detach();

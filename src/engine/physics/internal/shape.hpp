@@ -80,6 +80,10 @@ public:
     int layer = 0;
     /// The object of its body, or its own if it has none. Shapes of one family never touch each other.
     const SceneObject* family = nullptr;
+    /// Whether `family` is the collider's own object, as it is for most, so that the contact report need not read
+    /// the collider to tell.
+    bool familyIsOwn = false;
+    void SetFamily(const SceneObject& object);
     /// Breaks ties in the order of results.
     uint32_t serial = 0;
     std::vector<Shape*> ignored;
