@@ -2,6 +2,7 @@
 
 #include "engine/animation/track.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/prefetch.hpp"
 
 namespace engine {
 
@@ -22,6 +23,14 @@ public:
     bool IsBelow(const SceneObject& root) const;
     bool IsRotation() const { return kind == Kind::Rotation; }
     bool IsActiveFlagOf(const SceneObject& object) const { return kind == Kind::Active && holder.Get() == &object; }
+
+    /// Asks for what reading and writing it touches first: its holder, and for a pose the transform.
+    void AskAhead() const {
+        Prefetch(holder.SlotEntry());
+        const Object* target = holder.UncheckedTarget();
+        if (kind != Kind::Field && target) target = &static_cast<const SceneObject*>(target)->GetTransform();
+        Prefetch(target, 128);
+    }
 
     /// 0 for a switched value.
     int Width() const { return width; }

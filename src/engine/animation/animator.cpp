@@ -51,8 +51,13 @@ ENGINE_PHASE(Animators, UpdateAnimators) { Animator::UpdateEnabled(); }
 void Animator::UpdateEnabled() {
     EnabledList<Animator>::ForEach(
         [](Animator& animator) { animator.Update(animator.UnscaledTime() ? Time::UnscaledDelta() : Time::Delta()); },
-        [](const Animator& animator) {
-            if (animator.playback) Prefetch(animator.playback.get(), sizeof(AnimatorPlayback));
+        [](const Animator& animator, int depth) {
+            if (!animator.playback) return;
+            if (depth == 0) {
+                Prefetch(animator.playback.get(), sizeof(AnimatorPlayback));
+            } else {
+                animator.playback->AskAhead(depth);
+            }
         });
 }
 

@@ -63,6 +63,12 @@ void AnimatorPlayback::Update(double seconds) {
     }
 }
 
+void AnimatorPlayback::AskAhead(int depth) const {
+    if (depth == 1) Prefetch(layers.data(), sizeof(LayerPlayback));
+    if (!layers.empty() && depth == 2) layers.front().AskAhead();
+    if (rig) rig->AskAhead(depth);
+}
+
 /// Triggers are cleared last, so that one can move several layers.
 void AnimatorPlayback::ChooseStates() {
     taken.clear();

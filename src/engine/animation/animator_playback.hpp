@@ -12,6 +12,9 @@ public:
     /// Finds what the tracks and the events name, once. Fails at the line of the first that does not fit the object.
     void Bind();
     void Update(double seconds);
+    /// Asks for what an update reads beyond this, in two steps: 1 for the layers and the rig's lists, then 2 for what
+    /// they lead to.
+    void AskAhead(int depth) const;
     /// Back to the default states and parameter values, and the objects to their rest values.
     void Reset();
 

@@ -16,9 +16,10 @@ public:
     static void Remove(T& component) { std::ranges::replace(Members(), &component, nullptr); }
 
     /// Also visits those that join meanwhile, so that nothing is drawn before its first update. `prefetch` is given
-    /// each member a little before its visit, to ask for what the visit will read beyond the member and its object.
-    template <class F, class P = void (*)(const T&)>
-    static void ForEach(F visit, P prefetch = [](const T&) {}) {
+    /// each member a little before its visit, to ask for what the visit will read beyond the member and its object:
+    /// with a depth of 0, then 1 and 2 nearer the visit, each for what lies behind what the one before asked for.
+    template <class F, class P = void (*)(const T&, int)>
+    static void ForEach(F visit, P prefetch = [](const T&, int) {}) {
         std::vector<T*>& members = Members();
         for (std::size_t i = 0; i < members.size(); ++i) {
             if (i + 2 * kPrefetchAhead < members.size() && members[i + 2 * kPrefetchAhead]) {
@@ -27,8 +28,14 @@ public:
             if (i + kPrefetchAhead < members.size()) {
                 if (const T* ahead = members[i + kPrefetchAhead]) {
                     Prefetch(&ahead->GetObject(), sizeof(SceneObject));
-                    prefetch(*ahead);
+                    prefetch(*ahead, 0);
                 }
+            }
+            if (i + kPrefetchAhead / 2 < members.size()) {
+                if (const T* ahead = members[i + kPrefetchAhead / 2]) prefetch(*ahead, 1);
+            }
+            if (i + 1 < members.size()) {
+                if (const T* ahead = members[i + 1]) prefetch(*ahead, 2);
             }
             T* component = members[i];
             if (component && !component->GetObject().IsBeingDestroyed()) Guarded(component, [&] { visit(*component); });

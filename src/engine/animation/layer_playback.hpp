@@ -43,6 +43,8 @@ public:
     bool ShowsAlone(std::span<const double> parameters) const {
         return !leaving.state && !layer.hold && Weight(parameters) >= 1;
     }
+    /// Asks for the pose it shows.
+    void AskAhead() const { Prefetch(shown.data(), 128); }
     /// Lays this layer over the pose of those below.
     void Apply(const Rig& rig, std::span<const double> parameters, Pose& pose);
     /// Apply over the rest values, where ShowsAlone holds. Returns the pose, which is the one shown.

@@ -40,6 +40,16 @@ public:
         return channels[channel].isAngle ? Math::LerpAngle(from, to, blend) : Math::Lerp(from, to, blend);
     }
 
+    /// Asks for its lists with a depth of 1, and with 2 for the first object it writes to.
+    void AskAhead(int depth) const {
+        if (depth == 1) {
+            Prefetch(bindings.data());
+            Prefetch(properties.data(), sizeof(Bound));
+            Prefetch(channels.data(), 128);
+        } else if (!properties.empty()) {
+            properties.front().property.AskAhead();
+        }
+    }
     /// Runs whatever hooks the writes cause, which may `Release`.
     void Write(const Pose& pose);
     /// Puts back the rest value of everything claimed, except the root's own active flag.

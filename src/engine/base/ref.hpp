@@ -79,6 +79,10 @@ public:
         return pointer;
     }
 
+    /// What checking and using it reads, to be asked for ahead; neither is looked at here.
+    T* UncheckedTarget() const { return pointer; }
+    const void* SlotEntry() const { return detail::slotIds + slot; }
+
     /// The target's id, also after its destruction; 0 when never assigned. This is the key to use in a map.
     std::uint32_t InstanceId() const { return id; }
 
