@@ -51,6 +51,7 @@ void AnimatorPlayback::Update(double seconds) {
     if (writing) return;
     if (!bindingTried) Bind();
     if (!rig) return;
+    if (UpdateOneTrack(seconds)) return;
 
     // A wriggle that plays for good has nothing to choose, frame after frame.
     if (std::ranges::any_of(layers, [](const LayerPlayback& layer) { return layer.HasChoice(); })) ChooseStates();
@@ -67,6 +68,22 @@ void AnimatorPlayback::AskAhead(int depth) const {
     if (depth == 1) Prefetch(layers.data(), sizeof(LayerPlayback));
     if (!layers.empty() && depth == 2) layers.front().AskAhead();
     if (rig) rig->AskAhead(depth);
+}
+
+/// A layer alone that plays one track over the rest values of the rig's one property, and has nothing to choose or
+/// raise, as a wriggle frame after frame: advancing, sampling and writing the pose in one short pass, which comes to
+/// the same as the long way through ChooseStates, Advance and WritePose. False, with nothing done, where it does not
+/// hold.
+bool AnimatorPlayback::UpdateOneTrack(double seconds) {
+    if (layers.size() != 1 || !dueEvents.empty() || !rig->HasOneNumberProperty()) return false;
+    LayerPlayback& layer = layers.front();
+    if (!layer.PlaysOneTrackAlone(parameters)) return false;
+    const Pose& shown = layer.AdvanceOneTrack(seconds, *rig, parameters);
+    writing = true;
+    Guarded(&root, [&] { rig->WriteOnlyProperty(shown); });
+    writing = false;
+    nextEvent = 0;
+    return true;
 }
 
 /// Triggers are cleared last, so that one can move several layers.

@@ -34,6 +34,7 @@ private:
     };
 
     std::vector<Call> BindEvent(const AnimationEvent& event) const;
+    bool UpdateOneTrack(double seconds);
     void ChooseStates();
     void WritePose();
     void RaiseEvents();

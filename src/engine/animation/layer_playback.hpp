@@ -45,6 +45,18 @@ public:
     }
     /// Asks for the pose it shows.
     void AskAhead() const { Prefetch(shown.data(), 128); }
+    /// Whether it has nothing to choose, shows alone, and its state raises nothing and has one track.
+    bool PlaysOneTrackAlone(std::span<const double> parameters) const {
+        return !HasChoice() && ShowsAlone(parameters) && playing.state->events.empty() &&
+               playing.state->tracks.size() == 1;
+    }
+    /// Advance, Claim and ApplyAlone where PlaysOneTrackAlone holds. Returns the pose shown.
+    const Pose& AdvanceOneTrack(double seconds, Rig& rig, std::span<const double> parameters) {
+        Move(playing, seconds, parameters);
+        Claim(rig);
+        rig.RestAndSample(playing.state->tracks.front(), Progress(), parameters, shown);
+        return shown;
+    }
     /// Lays this layer over the pose of those below.
     void Apply(const Rig& rig, std::span<const double> parameters, Pose& pose);
     /// Apply over the rest values, where ShowsAlone holds. Returns the pose, which is the one shown.

@@ -34,6 +34,12 @@ public:
     }
     /// Lays a claimed track over the pose.
     void Sample(int track, float progress, std::span<const double> parameters, Pose& pose) const;
+    /// Rest, then Sample, in one pass.
+    void RestAndSample(int track, float progress, std::span<const double> parameters, Pose& pose) const;
+    /// Whether every track drives one property, of numbers.
+    bool HasOneNumberProperty() const { return properties.size() == 1 && !properties.front().switchedRest; }
+    /// Write, where HasOneNumberProperty holds.
+    void WriteOnlyProperty(const Pose& pose) { WriteProperty(properties.front(), &pose); }
     /// The number that lies `blend` of the way between two values of a channel.
     float Mix(std::size_t channel, float from, float to, float blend) const {
         if (blend >= 1) return to;

@@ -9,6 +9,7 @@
 #include "engine/render/draw_list.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_mask.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/prefetch.hpp"
 #include "engine/scene/runtime.hpp"
 
@@ -108,7 +109,8 @@ void RenderScene::DrawCamera(DrawList& list, const Camera& camera) {
     Gather(list, camera);
     SortItems();
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i + kPrefetchAhead < items.size()) Prefetch(items[i + kPrefetchAhead].renderer, sizeof(Renderer) + 64);
+        // A sprite renderer, the most common, keeps what its quad comes to at its end: drawing reads all of it.
+        if (i + kPrefetchAhead < items.size()) Prefetch(items[i + kPrefetchAhead].renderer, sizeof(SpriteRenderer));
         DrawItem(list, camera, items[i]);
     }
     if (&camera == Camera::Main()) DebugLines::Draw(list, camera);
