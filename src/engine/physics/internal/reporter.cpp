@@ -22,8 +22,8 @@ bool Hears(const SceneObject* object, Hook hook) { return object && object->HasH
 
 bool Hears(const Shape& shape, Hook hook) {
     // Most colliders are on their body's object, which need not be asked twice, nor the collider read to tell.
-    if (shape.familyIsOwn) return shape.family->HasHooks(HookBit(hook));
-    return shape.collider.GetObject().HasHooks(HookBit(hook)) || Hears(shape.family, hook);
+    const SceneObject& own = shape.familyIsOwn ? *shape.family : shape.collider.GetObject();
+    return own.HasHooks(HookBit(hook)) || (!shape.familyIsOwn && Hears(shape.family, hook));
 }
 
 /// Whether the side's body has changed since the pair was last told, so that the old body's object is to hear the
