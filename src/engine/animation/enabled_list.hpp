@@ -31,11 +31,11 @@ public:
                     prefetch(*ahead, 0);
                 }
             }
-            if (i + kPrefetchAhead / 2 < members.size()) {
-                if (const T* ahead = members[i + kPrefetchAhead / 2]) prefetch(*ahead, 1);
+            if (i + 2 * kPrefetchAhead / 3 < members.size()) {
+                if (const T* ahead = members[i + 2 * kPrefetchAhead / 3]) prefetch(*ahead, 1);
             }
-            if (i + 1 < members.size()) {
-                if (const T* ahead = members[i + 1]) prefetch(*ahead, 2);
+            if (i + kPrefetchAhead / 3 < members.size()) {
+                if (const T* ahead = members[i + kPrefetchAhead / 3]) prefetch(*ahead, 2);
             }
             T* component = members[i];
             if (component && !component->GetObject().IsBeingDestroyed()) Guarded(component, [&] { visit(*component); });
