@@ -65,17 +65,15 @@ public:
     void Sweep(Visitor visit) {
         size_t kept = 0;
         const size_t count = pairs.size();
-        // Most visits take a few dozen instructions, so the memory is asked for further ahead than a few pairs.
-        constexpr size_t distance = 2 * kPrefetchAhead;
         for (size_t i = 0; i < count; ++i) {
             // Recycled pairs, their shapes and those shapes' objects lie all over memory: ask for them ahead.
-            if (i + 3 * distance < count) Prefetch(pairs[i + 3 * distance], sizeof(Pair));
-            if (i + 2 * distance < count) {
-                for (const Shape* shape : pairs[i + 2 * distance]->shapes) Prefetch(shape, sizeof(Shape));
+            if (i + 3 * kPrefetchAhead < count) Prefetch(pairs[i + 3 * kPrefetchAhead], sizeof(Pair));
+            if (i + 2 * kPrefetchAhead < count) {
+                for (const Shape* shape : pairs[i + 2 * kPrefetchAhead]->shapes) Prefetch(shape, sizeof(Shape));
             }
             // Only a pair that is still listed is sure to have its shapes.
-            if (i + distance < count && !pairs[i + distance]->removed) {
-                for (const Shape* shape : pairs[i + distance]->shapes) Prefetch(shape->family);
+            if (i + kPrefetchAhead < count && !pairs[i + kPrefetchAhead]->removed) {
+                for (const Shape* shape : pairs[i + kPrefetchAhead]->shapes) Prefetch(shape->family);
             }
             Pair* pair = pairs[i];
             if (pair->removed) {

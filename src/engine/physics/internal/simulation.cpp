@@ -77,19 +77,16 @@ void Simulation::Unlist(Rigidbody2D& body) {
 
 template <bool showsPoses, class F>
 void Simulation::ForEachBody(const std::vector<Rigidbody2D*>& list, F visit) {
-    // A visit that only reads a pose takes a few dozen instructions, too few for the memory asked for a few bodies
-    // ahead to come in time, so it asks further ahead.
-    constexpr std::size_t distance = showsPoses ? kPrefetchAhead : 3 * kPrefetchAhead;
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + 3 * distance < count) Prefetch(list[i + 3 * distance], sizeof(Rigidbody2D));
-        if (i + 2 * distance < count) {
-            const Rigidbody2D& ahead = *list[i + 2 * distance];
+        if (i + 3 * kPrefetchAhead < count) Prefetch(list[i + 3 * kPrefetchAhead], sizeof(Rigidbody2D));
+        if (i + 2 * kPrefetchAhead < count) {
+            const Rigidbody2D& ahead = *list[i + 2 * kPrefetchAhead];
             Prefetch(ahead.body.get(), sizeof(Body));
             if constexpr (showsPoses) Prefetch(&ahead.GetObject(), sizeof(SceneObject));
         }
-        if (i + distance < count) {
-            const Rigidbody2D& ahead = *list[i + distance];
+        if (i + kPrefetchAhead < count) {
+            const Rigidbody2D& ahead = *list[i + kPrefetchAhead];
             Prefetch(ahead.body->Solver(), sizeof(b2Body));
             if constexpr (showsPoses) Prefetch(ahead.GetObject().Children().data());
         }
