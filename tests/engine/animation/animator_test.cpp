@@ -100,6 +100,22 @@ states:
     EXPECT_EQ(body->LocalPosition(), Vector3(7, 7)) << "what no state drives is free for code";
 }
 
+TEST_F(AnimatorTest, ALoneTrackLaysItselfOverTheRestValueAndAFadeStartsFromWhatItShowed) {
+    // Each way of laying one track over a rest of 2, as a wriggle plays it: 4 halfway through each pass.
+    for (const char* track : {"Body.y: {0: 0, end: 8}", "Body.y+: {0: 0, end: 4}", "Body.y*: {0: 1, end: 3}"}) {
+        Build(std::string("states: {wriggle: {length: 1, loop: true, tracks: {") + track + "}}, still: {}}");
+        animator->Update(0.5f);
+        EXPECT_EQ(body->LocalPosition().y, 4) << track;
+        animator->Update(1);
+        EXPECT_EQ(body->LocalPosition().y, 4) << track;
+        animator->CrossFadeSeconds("still", 0.5f);
+        animator->Update(0.25f);
+        EXPECT_EQ(body->LocalPosition().y, 3) << track;
+        animator->Update(1);
+        EXPECT_EQ(body->LocalPosition().y, 2) << track;
+    }
+}
+
 TEST_F(AnimatorTest, TriggersLatchAndAZeroUpdateTakesThem) {
     Build(R"(
 parameters: {Go: trigger, Stage Next: trigger, Level: int}
