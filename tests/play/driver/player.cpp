@@ -147,18 +147,19 @@ float SecondsToWaking(const CharacterEnemyPlasma& plasma) {
     return std::max(plasma.settings->stunTime - (Time::Fixed() - plasma.timeStateEnter), 0.f);
 }
 
-/// Whether a zap ball that is awake is within `radius` of a point, or a wreck would wake as he came for it. The others
-/// he takes on, or they come for him.
+/// Whether a zap ball that is awake, or about to wake, is within `radius` of a point, or a wreck would wake as he came
+/// for it. The others he takes on, or they come for him.
 bool IsGuarded(Vector2 point, float radius) {
-    constexpr float wreckMargin = 1;
+    constexpr float wreckMargin = 1, wakingSoon = 2;
     return std::ranges::any_of(CharacterEnemy::AllEnemies(), [&](const CharacterEnemy* enemy) {
         if (!IsAlive(*enemy)) return false;
         const float distance = Vector2::Distance(CenterOf(*enemy), point);
         if (const auto* wreck = dynamic_cast<const CharacterEnemyZangai*>(enemy))
             return wreck->State() == CharacterEnemyZangai::StateID::Idle && wreck->settings &&
                    distance < wreck->settings->playerSensorRange + wreckMargin;
+        // A stunned one that wakes in less than this many seconds would be awake while he is still by the dust.
         const auto* plasma = dynamic_cast<const CharacterEnemyPlasma*>(enemy);
-        return plasma && !plasma->IsStun() && distance < radius;
+        return plasma && SecondsToWaking(*plasma) < wakingSoon && distance < radius;
     });
 }
 
@@ -285,16 +286,18 @@ bool Player::Keep(double seconds, FunctionRef<bool()> done, FunctionRef<void()> 
 void Player::Evade() {
     // In seconds before the touch: a jump lifts his feet over a charger's back or a cannon's ball in a fifth of one.
     constexpr float warning = 0.3f, tooLate = 0.1f;
+    // The top of his body, above his feet: a ball as high as his head still strikes him, and a jump clears it too.
+    constexpr float height = 1.8f;
     if (jumpFinger || !HasLanded() || Hero().health->Invulnerable()) return;
     const Vector2 feet = Feet(), own = Velocity();
-    // Whether it comes at him level and low enough to jump, soon.
+    // Whether it comes at him level, soon.
     const auto strikes = [&](const Bounds& body, Vector2 velocity) {
         const float side = Math::Sign(body.center.x - feet.x);
         const float gap = std::abs(body.center.x - feet.x) - body.extents.x - 0.36f;
         const float closing = (own.x - velocity.x) * side;
         if (closing < 2 || gap > closing * warning || gap < closing * tooLate) return false;
         const float y = body.center.y + velocity.y * std::max(gap, 0.f) / closing;
-        return y - body.extents.y < feet.y + 1.5f && y + body.extents.y > feet.y + 0.2f &&
+        return y - body.extents.y < feet.y + height && y + body.extents.y > feet.y + 0.2f &&
                std::abs(velocity.y) < std::abs(velocity.x);
     };
     bool threatened = false;
