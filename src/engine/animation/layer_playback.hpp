@@ -54,7 +54,8 @@ public:
     const Pose& AdvanceOneTrack(double seconds, Rig& rig, std::span<const double> parameters) {
         Move(playing, seconds, parameters);
         Claim(rig);
-        rig.RestAndSample(playing.state->tracks.front(), Progress(), parameters, shown);
+        rig.Rest(shown);
+        rig.Sample(playing.state->tracks.front(), Progress(), parameters, shown);
         return shown;
     }
     /// Lays this layer over the pose of those below.

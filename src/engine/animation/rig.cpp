@@ -71,28 +71,6 @@ void Rig::Sample(int trackIndex, float progress, std::span<const double> paramet
     for (PoseValue& value : values) value.driven = true;
 }
 
-void Rig::RestAndSample(int trackIndex, float progress, std::span<const double> parameters, Pose& pose) const {
-    const Track& track = tracks[trackIndex];
-    const Binding& binding = bindings[trackIndex];
-    if (properties[binding.property].switchedRest) {
-        Rest(pose);
-        return Sample(trackIndex, progress, parameters, pose);
-    }
-    const Track::Numbers numbers = track.Evaluate(progress, parameters);
-    pose.resize(channels.size());
-    for (std::size_t i = 0; i < channels.size(); ++i) {
-        PoseValue& value = pose[i] = channels[i].rest;
-        if (i < binding.firstChannel || i >= binding.firstChannel + binding.count) continue;
-        const float number = numbers[i - binding.firstChannel];
-        switch (track.mode) {
-            case Track::Mode::Replace: value.number = number; break;
-            case Track::Mode::Add: value.number += number; break;
-            case Track::Mode::Multiply: value.number *= number; break;
-        }
-        value.driven = true;
-    }
-}
-
 void Rig::Write(const Pose& pose) {
     for (Bound& bound : properties) WriteProperty(bound, &pose);
 }

@@ -34,8 +34,6 @@ public:
     }
     /// Lays a claimed track over the pose.
     void Sample(int track, float progress, std::span<const double> parameters, Pose& pose) const;
-    /// Rest, then Sample, in one pass.
-    void RestAndSample(int track, float progress, std::span<const double> parameters, Pose& pose) const;
     /// Whether every track drives one property, of numbers.
     bool HasOneNumberProperty() const { return properties.size() == 1 && !properties.front().switchedRest; }
     /// Write, where HasOneNumberProperty holds.
