@@ -200,12 +200,16 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv,
     const Atlas::Place& place = *cache.place;
     const QuadAxis across{cache.from.x, cache.to.x, cache.uvFrom.x, cache.uvTo.x};
     const QuadAxis up{cache.from.y, cache.to.y, cache.uvFrom.y, cache.uvTo.y};
-    const bool shrinks = paint.alone || (texture && Shrinks(*texture, area, uv));
+    // A plain shape never asks for the smaller levels.
+    const Detail detail = paint.alone ? Detail::Smaller
+                          : texture   ? DetailOf(*texture, area, uv)
+                                      : std::min(DetailOf(Texture::White(), area, uv), Detail::Unsure);
+    const bool shrinks = detail == Detail::Smaller;
     // Plain drawing in full colour hides what lies under it wherever the picture is opaque. A small picture is left
     // to batch with its neighbours, unless it is drawn large.
     const bool canCover = marginsAreEmpty && paint.style == 0 && tint.a == 255;
     if (canCover && place.coverage && !shrinks) {
-        AppendVisibleBlocks(place, across, up, tint);
+        AppendVisibleBlocks(place, across, up, tint, detail);
         return;
     }
     const auto pixelsShown = [&] {
@@ -213,8 +217,7 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv,
     };
     const bool covers = canCover && place.opaque && (place.coverage || pixelsShown() >= kLargeOnScreen);
     AppendQuad(place, {across.from, up.from}, {across.to, up.to}, {across.uvFrom, up.uvFrom}, {across.uvTo, up.uvTo},
-               tint, covers);
-    commands.back().shrinks = commands.back().shrinks || shrinks;
+               tint, detail, covers);
     if (!canCover || shrinks || covers) return;
     if (place.opaque) {
         NoteHidingQuad();
@@ -225,7 +228,8 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv,
 
 /// A large picture is drawn block by block: its empty blocks not at all, and its opaque ones without blending, which
 /// also lets the device pass over what lies under them. Runs of alike blocks in a row make one quad.
-void DrawList::AppendVisibleBlocks(const Atlas::Place& place, const QuadAxis& across, const QuadAxis& up, Pixel tint) {
+void DrawList::AppendVisibleBlocks(const Atlas::Place& place, const QuadAxis& across, const QuadAxis& up, Pixel tint,
+                                   Detail detail) {
     using Block = Atlas::Coverage::Block;
     const Atlas::Coverage& coverage = *place.coverage;
     const int pixelsAcross = coverage.width, pixelsUp = coverage.height;
@@ -241,7 +245,7 @@ void DrawList::AppendVisibleBlocks(const Atlas::Place& place, const QuadAxis& ac
                 if (block != Block::Empty && (block == Block::Opaque) == covers) {
                     const QuadAxis part = across.Part(BlockEdge(column, pixelsAcross), BlockEdge(end, pixelsAcross));
                     AppendQuad(place, {part.from, rowPart.from}, {part.to, rowPart.to}, {part.uvFrom, rowPart.uvFrom},
-                               {part.uvTo, rowPart.uvTo}, tint, covers);
+                               {part.uvTo, rowPart.uvTo}, tint, detail, covers);
                     if (!covers) NoteHidingQuad(&place);
                 }
                 column = end;
@@ -263,9 +267,8 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> corn
         lastColor = &corner.color;
         AppendVertex(place, corner.position, corner.uv, tint);
     }
-    DrawCommand& command = CommandFor(place.surface);
+    DrawCommand& command = CommandFor(place.surface, false, Detail::Smaller);
     command.indexCount += static_cast<int>(triangles.size());
-    command.shrinks = true;
     for (const std::uint32_t index : triangles) indices.push_back(first + index);
 }
 
@@ -319,7 +322,7 @@ void DrawList::EndCapture(const Material* material) {
     SetTransform({});
     SetMaterial(material);
     AppendQuad({.surface = DrawCommand::kCapturedPicture}, {0, 0}, Vector2(width, height), {0, 0}, {1, 1},
-               Tint(Color::White));
+               Tint(Color::White), Detail::Full);
 }
 
 int DrawList::DrawCalls() const {
@@ -395,7 +398,7 @@ inline void DrawList::AppendVertex(const Atlas::Place& place, Vector2 position, 
 
 /// As four calls of `AppendVertex` would do it, with each number worked out once.
 inline void DrawList::AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo,
-                                 Pixel tint, bool covers) {
+                                 Pixel tint, Detail detail, bool covers) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const float left = place.left + uvFrom.x * place.width, right = place.left + uvTo.x * place.width;
     const float bottom = place.bottom + uvFrom.y * place.height, top = place.bottom + uvTo.y * place.height;
@@ -404,31 +407,78 @@ inline void DrawList::AppendQuad(const Atlas::Place& place, Vector2 from, Vector
                                      {b.x, b.y, right, bottom, tint},
                                      {c.x, c.y, right, top, tint},
                                      {d.x, d.y, left, top, tint}});
-    CommandFor(place.surface, covers).indexCount += 6;
+    CommandFor(place.surface, covers, detail).indexCount += 6;
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-inline bool DrawList::Shrinks(const Texture& texture, const Rect& area, const Rect& uv) const {
-    return std::abs(uv.width) * texture.Width() > 2 * (transform.right * area.width).Length() ||
-           std::abs(uv.height) * texture.Height() > 2 * (transform.up * area.height).Length();
+inline Detail DrawList::DetailOf(const Texture& texture, const Rect& area, const Rect& uv) const {
+    const float texelsAcross = std::abs(uv.width) * texture.Width();
+    const float pixelsAcross = (transform.right * area.width).Length();
+    if (texelsAcross > 2 * pixelsAcross) return Detail::Smaller;
+    const float texelsUp = std::abs(uv.height) * texture.Height();
+    const float pixelsUp = (transform.up * area.height).Length();
+    if (texelsUp > 2 * pixelsUp) return Detail::Smaller;
+    // With its bias of half a level, the device takes the full size level while a pixel spans up to two texels. An
+    // upright quad's span is reckoned along its sides, a few millionths off at most, so from a hundredth over half
+    // its size on that is sure; a turned one's may be reckoned up to half a level over, so from three quarters on.
+    const bool upright = transform.right.y == 0 && transform.up.x == 0;
+    const float least = upright ? 0.505f : 0.75f;
+    return texelsAcross * least <= pixelsAcross && texelsUp * least <= pixelsUp ? Detail::Full : Detail::Unsure;
 }
 
 bool DrawList::IsWritingMask() const { return !masks.empty() && !masks.back().side; }
 
-inline DrawCommand& DrawList::CommandFor(int surface, bool covers) {
+inline DrawCommand& DrawList::CommandFor(int surface, bool covers, Detail detail) {
     // Unmasked, most shapes join the command before them: that test alone, on the fields that can differ.
     if (masks.empty() && !commands.empty()) {
-        DrawCommand& last = commands.back();
+        const DrawCommand& last = commands.back();
         if (last.kind == DrawCommand::Kind::Triangles && last.surface == surface && last.style == paint.style &&
             last.covers == covers && last.maskLevel == DrawCommand::kUnmasked && last.cutoff == 0 &&
             last.clip == clips.back()) {
-            return last;
+            return CommandOfDetail(detail);
         }
     }
-    return NewCommandFor(surface, covers);
+    return NewCommandFor(surface, covers, detail);
 }
 
-DrawCommand& DrawList::NewCommandFor(int surface, bool covers) {
+/// Choosing a level costs software GL a third more for every pixel, so in a run of shapes that would otherwise make
+/// one command, those that come from the full size level whatever is chosen are parted from those that shrink and
+/// drawn without choosing. Any other shape is drawn as it would be in the one command: with levels if anything in
+/// the run shrinks, before it or after it.
+inline DrawCommand& DrawList::CommandOfDetail(Detail detail) {
+    DrawCommand& last = commands.back();
+    // Mostly a shape is of the kind of those before it and joins them as they stand.
+    const bool joinsAsItStands = detail == Detail::Smaller ? last.shrinks
+                                 : detail == Detail::Full  ? !last.shrinks
+                                                           : last.shrinks || !(last.fullSizeOnly || last.runShrinks);
+    return joinsAsItStands ? last : PartOrJoin(detail);
+}
+
+DrawCommand& DrawList::PartOrJoin(Detail detail) {
+    DrawCommand& last = commands.back();
+    bool parts = false;
+    switch (detail) {
+        case Detail::Full: parts = last.shrinks; break;
+        case Detail::Unsure:
+            parts = last.runShrinks && !last.shrinks;
+            last.fullSizeOnly = last.fullSizeOnly && parts;
+            break;
+        case Detail::Smaller:
+            parts = last.fullSizeOnly;
+            last.shrinks = last.shrinks || !parts;
+            last.runShrinks = true;
+            break;
+    }
+    if (!parts) return last;
+    DrawCommand next = last;
+    next.firstIndex = static_cast<int>(indices.size());
+    next.indexCount = 0;
+    next.shrinks = detail != Detail::Full;
+    next.fullSizeOnly = !next.shrinks;
+    return commands.emplace_back(next);
+}
+
+DrawCommand& DrawList::NewCommandFor(int surface, bool covers, Detail detail) {
     DrawCommand wanted{.clip = clips.back(), .surface = surface, .style = paint.style, .covers = covers};
     if (!masks.empty()) {
         wanted.maskLevel = static_cast<int>(std::ranges::count(masks, MaskSide::Inside, &Mask::side));
@@ -443,10 +493,12 @@ DrawCommand& DrawList::NewCommandFor(int surface, bool covers) {
         if (last.kind == wanted.kind && last.surface == surface && last.style == wanted.style &&
             last.clip == wanted.clip && last.maskLevel == wanted.maskLevel && last.cutoff == wanted.cutoff &&
             last.covers == wanted.covers) {
-            return last;
+            return CommandOfDetail(detail);
         }
     }
     wanted.firstIndex = static_cast<int>(indices.size());
+    wanted.shrinks = wanted.runShrinks = detail == Detail::Smaller;
+    wanted.fullSizeOnly = detail == Detail::Full;
     return commands.emplace_back(wanted);
 }
 

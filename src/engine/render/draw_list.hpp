@@ -56,8 +56,13 @@ struct DrawCommand {
     int style = 0;
     int maskLevel = kUnmasked;  ///< Only pixels whose stencil has this value are touched.
     float cutoff = 0;
-    /// Something in it may be shown at less than half its size, and so needs the smaller levels of its surface.
+    /// It is drawn with the smaller levels of its surface too, as something in it, or in the commands it was parted
+    /// from, may be shown at less than half its size.
     bool shrinks = false;
+    /// All of it comes from the full size level of its surface whether or not levels are chosen.
+    bool fullSizeOnly = false;
+    /// Something in it, or in the commands before it that it was parted from, is shown at less than half its size.
+    bool runShrinks = false;
     /// All of it is opaque, so it is drawn over what lies under it without blending.
     bool covers = false;
     int firstIndex = 0;
@@ -66,6 +71,16 @@ struct DrawCommand {
 };
 
 enum class MaskSide { Inside, Outside };
+
+/// What a shape asks of the smaller levels of its surface.
+enum class Detail : std::uint8_t {
+    /// It comes from the full size level whether or not levels are chosen.
+    Full,
+    /// It may come from a smaller level where levels are chosen.
+    Unsure,
+    /// It is shown at less than half its size, and needs them.
+    Smaller,
+};
 
 struct QuadAxis;
 
@@ -200,13 +215,17 @@ private:
     Pixel Retint(const Color& color, QuadCache& cache) const;
     void AppendVertex(const Atlas::Place& place, Vector2 position, Vector2 uv, Pixel tint);
     void AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo, Pixel tint,
-                    bool covers = false);
-    void AppendVisibleBlocks(const Atlas::Place& place, const QuadAxis& across, const QuadAxis& up, Pixel tint);
-    bool Shrinks(const Texture& texture, const Rect& area, const Rect& uv) const;
+                    Detail detail, bool covers = false);
+    void AppendVisibleBlocks(const Atlas::Place& place, const QuadAxis& across, const QuadAxis& up, Pixel tint,
+                             Detail detail);
+    Detail DetailOf(const Texture& texture, const Rect& area, const Rect& uv) const;
     bool IsWritingMask() const;
-    DrawCommand& CommandFor(int surface, bool covers = false);
+    DrawCommand& CommandFor(int surface, bool covers, Detail detail);
     /// The same, where the command before does not take the shapes as it stands.
-    DrawCommand& NewCommandFor(int surface, bool covers);
+    DrawCommand& NewCommandFor(int surface, bool covers, Detail detail);
+    /// The last command, or one parted from it for a shape of this detail.
+    DrawCommand& CommandOfDetail(Detail detail);
+    DrawCommand& PartOrJoin(Detail detail);
     void LeaveOutHiddenIn(DrawCommand& command, CoverGrid& hidden);
     bool LeaveOutHiddenQuadByQuad(DrawCommand& command, CoverGrid& hidden);
     bool KeepShownTriangles(DrawCommand& command, CoverGrid& hidden);

@@ -733,5 +733,58 @@ TEST_F(PixelTest, OnlyWhatIsSureToBePaintedOverIsLeftOut) {
     EXPECT_FALSE(framedHides({110, 140, 48, 48}));
 }
 
+// A shape that shrinks needs its surface's smaller levels, and choosing a level costs the device for every pixel, so
+// a shape sure to come from the full size level is parted from the shapes that shrink round it. Any other shape is
+// drawn as it would be in one command with them: with levels wherever something in the run shrinks.
+TEST_F(PixelTest, OnlyWhatIsSureToComeFromTheFullSizeLevelIsDrawnWithoutLevels) {
+    DrawList& list = offscreen->List();
+    const Asset<Texture> stripes = Picture(100, 100, [](float x, float y) { return std::min(x, y) / 20; });
+    // Shapes of one picture, each kind in a place of its own: F upright at `size` of the picture, U turned at 0.6,
+    // S at 0.4.
+    const auto build = [&](std::string_view kinds, float size) {
+        list.Reset(400, 400);
+        list.Clear(kBlack);
+        for (const char kind : kinds) {
+            if (kind == 'U') {
+                list.SetTransform({{0.8f, 0.6f}, {-0.6f, 0.8f}, {330, 30}});
+                list.AddQuad(stripes.Get(), {0, 0, 60, 60}, kWhite);
+                list.SetTransform({});
+            } else if (kind == 'S') {
+                list.AddQuad(stripes.Get(), {250.3f, 250.6f, 40, 40}, kWhite);
+            } else {
+                list.AddQuad(stripes.Get(), {20.3f, 20.6f, 100 * size, 100 * size}, kWhite);
+            }
+        }
+    };
+    // Whether each shape is drawn with levels.
+    const auto levels = [&](std::string_view kinds) {
+        build(kinds, 0.51f);
+        std::string drawn;
+        for (const DrawCommand& command : list.Commands()) {
+            if (command.kind == DrawCommand::Kind::Triangles) drawn.append(command.indexCount / 6, "-L"[command.shrinks]);
+        }
+        return drawn;
+    };
+    EXPECT_EQ(levels("FU"), "--");
+    EXPECT_EQ(levels("UFS"), "LLL");
+    EXPECT_EQ(levels("FUS"), "LLL");
+    EXPECT_EQ(levels("FSU"), "-LL");
+    EXPECT_EQ(levels("SFU"), "L-L");
+    EXPECT_EQ(levels("USF"), "LL-");
+    EXPECT_EQ(levels("FFSFF"), "--L--");
+
+    // Drawn without levels, a shape that is sure to come from the full size level looks as it does with them.
+    for (const float size : {0.505f, 0.51f, 0.6f, 0.75f, 1.0f, 1.7f}) {
+        build("UFS", size);
+        offscreen->Draw();
+        const Bitmap withLevels = offscreen->Read();
+        build("FSU", size);
+        ASSERT_FALSE(list.Commands()[1].shrinks) << size;
+        offscreen->Draw();
+        Keep(offscreen->Read());
+        EXPECT_TRUE(picture.pixels == withLevels.pixels) << size;
+    }
+}
+
 }  // namespace
 }  // namespace engine
