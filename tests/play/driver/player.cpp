@@ -23,7 +23,10 @@
 #include "player/hero/character_dodaz_picker.hpp"
 #include "player/robot/character_kelbot.hpp"
 #include "stage/gimmicks/breakables/stage_gimmick_breakable_platform.hpp"
+#include "stage/gimmicks/forces/weight_switch.hpp"
+#include "stage/gimmicks/stage_gimmick_shutter.hpp"
 #include "stage/signals/sensor_switch.hpp"
+#include "stage/signals/signal_terminals.hpp"
 #include "util/layers/layer_masks.hpp"
 #include "util/layers/layers.hpp"
 
@@ -176,6 +179,30 @@ bool IsInArenaAhead(Vector2 point, Vector2 feet) {
     return feet.x < left && point.x > left - 1 && point.x < right;
 }
 
+/// Where feet that press a plate stand.
+Vector2 TopOf(const WeightSwitch& plate) {
+    const Collider2D* collider = plate.GetComponent<Collider2D>();
+    if (!collider) return plate.GetTransform().Position();
+    const Bounds bounds = collider->WorldBounds();
+    return {bounds.center.x, bounds.Max().y};
+}
+
+/// Whether a gate has been told to shut and its door is still on its way down.
+bool IsShutting(const StageGimmickShutter& gate) {
+    const SceneObject* door = gate.isOpen || !gate.animator ? nullptr : gate.animator->GetObject().FindChild("Door");
+    return door && door->GetTransform().LocalScale().y < 0.99f;
+}
+
+/// Whether a gate that follows the plate's channel is shut.
+bool IsShutBy(const WeightSwitch& plate) {
+    if (!plate.signalEventSender) return false;
+    const int channel = plate.signalEventSender->Channel();
+    return std::ranges::any_of(FindComponents<StageGimmickShutter>(), [&](const StageGimmickShutter* gate) {
+        const auto* receiver = gate->GetComponent<SignalEventReceiver>();
+        return receiver && receiver->Channel() == channel && !gate->isOpen;
+    });
+}
+
 }  // namespace
 
 Player& Player::Of(Driver& driver) {
@@ -267,6 +294,7 @@ void Player::Frame() {
     }
     ReleaseIfLost(WalkFinger, walkFinger, walkStick);
     ReleaseIfLost(AimFinger, aimFinger, aimStick);
+    NotePlate();
     if (--jumpFramesLeft <= 0) Release(JumpFinger, jumpFinger);
     if (dead) {
         if (!shots.empty()) RunState<Offscreen>::Get().Shot().WritePng(shots + ".death.png");
@@ -419,6 +447,16 @@ void Player::GoTo(Vector2 feet) {
         }
     }
     Walk(0);
+    // Sent to a plate, he stays on it until it gives: a plate only counts a weight that it has borne for a moment.
+    if (!HasArrived() && PlateUnder(Feet())) {
+        constexpr double patience = 1;
+        Keep(
+            patience, [&] {
+                const WeightSwitch* plate = PlateUnder(Feet());
+                return !plate || SignalUtil::IsActive(plate->signal);
+            },
+            idle);
+    }
 }
 
 bool Player::Follow(const std::vector<Move>& way, bool attentive) {
@@ -426,6 +464,7 @@ bool Player::Follow(const std::vector<Move>& way, bool attentive) {
         const Vector2 before = Feet();
         // What he meant to stand on may have broken since he chose his way.
         if (!terrain.Bears(way[i].to)) return false;
+        if (AwaitShutting(way[i], way.back().to)) return false;
         // From a vehicle he throws at what waits where he gets off, and at a zap ball that sees him, but leaves dust for
         // the ground. Knocked into spikes, he gets out first.
         if (attentive && IsGrounded() && !terrain.Harms(Feet()) &&
@@ -562,16 +601,73 @@ bool Player::ThrowAtSwitch(Vector2 target, double patience) {
     return Throw([&] { return target; }, patience);
 }
 
+bool Player::AwaitShutting(const Move& move, Vector2 to) {
+    constexpr float reach = 5, backCost = 60;
+    const Vector2 here = Feet();
+    const float side = Math::Sign(to.x - here.x);
+    for (StageGimmickShutter* gate : FindComponents<StageGimmickShutter>()) {
+        const Vector2 at = gate->GetTransform().Position();
+        if (!IsShutting(*gate) || (at.x - here.x) * side < 0 || (to.x - at.x) * side < 0 ||
+            std::abs(at.y - here.y) > reach)
+            continue;
+        // Where he could come back from, he goes on and sees.
+        const std::optional<Vector2> start = terrain.Foothold(here);
+        const auto isBack = [&](Vector2 feet) { return start && Vector2::Distance(feet, *start) < 0.6f; };
+        if (!start || terrain.FindWay(move.to, false, *start, 0, isBack, backCost)) return false;
+        Log::Message(Format("The hero sees the gate at {0} shut, from {1}", at, here));
+        const Ref<StageGimmickShutter> shutting = gate;
+        Keep(
+            1, [&] { return !shutting || !IsShutting(*shutting); }, [&] { Idle(); });
+        terrain.Forget();
+        return true;
+    }
+    return false;
+}
+
+const WeightSwitch* Player::PlateUnder(Vector2 feet) {
+    constexpr float halfPlate = 1, above = 0.4f;
+    if (!plates) {
+        plates.emplace();
+        for (WeightSwitch* plate : FindComponents<WeightSwitch>()) plates->push_back(plate);
+    }
+    for (const Ref<WeightSwitch>& plate : *plates) {
+        const Vector2 top = plate ? TopOf(*plate) : Vector2();
+        if (plate && std::abs(feet.x - top.x) < halfPlate && std::abs(feet.y - top.y) < above) return plate.Get();
+    }
+    return nullptr;
+}
+
+void Player::NotePlate() {
+    const WeightSwitch* plate = renewing ? nullptr : PlateUnder(Feet());
+    if (!plate || !SignalUtil::IsActive(plate->signal)) return;
+    // Pressing the same plate again is no new switch: its renewals go on counting.
+    const Vector2 top = TopOf(*plate);
+    if (!lastSwitch || !lastSwitch->plate || Vector2::Distance(lastSwitch->target, top) > 0.5f)
+        lastSwitch = SwitchThrow{Feet(), top, 0, true};
+}
+
 bool Player::RenewSwitch() {
     constexpr int mostRenewals = 4;
     if (!lastSwitch || renewing || lastSwitch->renewals >= mostRenewals) return false;
     const Vector2 target = lastSwitch->target;
+    const bool plate = lastSwitch->plate;
     const auto isThere = [&](const SensorSwitch* sensor) {
         return Vector2::Distance(sensor->GetTransform().Position(), target) < 1.5f;
     };
-    if (std::ranges::none_of(FindComponents<SensorSwitch>(), isThere)) return false;
+    const auto pressed = [&] {
+        const WeightSwitch* one = PlateUnder(target);
+        return one && SignalUtil::IsActive(one->signal);
+    };
+    // A plate that has let its gate shut again, now that nobody stands on it.
+    const auto lapsed = [&](const WeightSwitch* one) {
+        return Vector2::Distance(TopOf(*one), target) < 0.5f && !SignalUtil::IsActive(one->signal) && IsShutBy(*one);
+    };
+    if (plate ? std::ranges::none_of(FindComponents<WeightSwitch>(), lapsed)
+              : std::ranges::none_of(FindComponents<SensorSwitch>(), isThere))
+        return false;
     ++lastSwitch->renewals;
-    Log::Message(Format("The switch at {0} is thrown at again, from {1}", target, lastSwitch->from));
+    Log::Message(plate ? Format("The plate at {0} is stood on again", target)
+                       : Format("The switch at {0} is thrown at again, from {1}", target, lastSwitch->from));
     renewing = true;
     try {
         GoTo(lastSwitch->from);
@@ -580,7 +676,11 @@ bool Player::RenewSwitch() {
         throw;
     }
     renewing = false;
-    Throw([&] { return target; }, 12);
+    if (plate) {
+        Keep(2, pressed, [&] { Idle(); });
+    } else {
+        Throw([&] { return target; }, 12);
+    }
     return true;
 }
 

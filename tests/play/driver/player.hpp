@@ -7,6 +7,7 @@ namespace kelbot {
 class CharacterDodaz;
 class CharacterEnemy;
 class Dust;
+class WeightSwitch;
 }  // namespace kelbot
 
 namespace drive {
@@ -86,7 +87,15 @@ private:
     /// Throws at the nearest enemy in the way, or within `guard` of him, or a zap ball that would see him with his feet
     /// at `bound`, unless he stands on what a hit breaks.
     bool Fight(float heading, float guard = 3.5f, std::optional<Vector2> bound = {});
-    /// Goes back to throw at the last switch again, when it is what holds the way shut. False if it is not.
+    /// Stops, until it is down, for the door of a gate that shuts between him and `to`, when the way that he chose
+    /// leads through it and `move` would take him where he cannot come back from.
+    bool AwaitShutting(const Move& move, Vector2 to);
+    /// The plate that feet there stand on, or null.
+    const kelbot::WeightSwitch* PlateUnder(Vector2 feet);
+    /// Remembers the plate that he stands on, once it is pressed.
+    void NotePlate();
+    /// Goes back to throw at the last switch, or to stand on the last plate, again, when it is what holds the way
+    /// shut. False if it is not.
     bool RenewSwitch();
     bool FetchDust();
     /// Stands back, for a while, from a zap ball that drifts where he is about to go.
@@ -122,11 +131,15 @@ private:
     /// worth another try.
     std::map<std::uint32_t, Vector2> dustGivenUp;
     int hurts = 0;
+    /// A switch thrown at from `from`, or a plate at `target` that he pressed standing at `from`.
     struct SwitchThrow {
         Vector2 from, target;
         int renewals = 0;
+        bool plate = false;
     };
     std::optional<SwitchThrow> lastSwitch;
+    /// The stage's plates, found once.
+    std::optional<std::vector<Ref<kelbot::WeightSwitch>>> plates;
     bool renewing = false;
 };
 
