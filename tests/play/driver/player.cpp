@@ -451,7 +451,8 @@ void Player::GoTo(Vector2 feet) {
     if (!HasArrived() && PlateUnder(Feet())) {
         constexpr double patience = 1;
         Keep(
-            patience, [&] {
+            patience,
+            [&] {
                 const WeightSwitch* plate = PlateUnder(Feet());
                 return !plate || SignalUtil::IsActive(plate->signal);
             },
@@ -723,7 +724,9 @@ bool Player::Fight(float heading, float guard, std::optional<Vector2> bound) {
         if (!fights || !IsAlive(*enemy) || enemy->GetComponent<Health>()->InvulnerableAlways ||
             !IsWorthAThrow(*enemy) || IsOverBreakable(*enemy))
             continue;
-        if (enemy->enemyTag.find("Boss") != std::string::npos || throwsAt[enemy->InstanceId()] >= maxThrowsAtOne)
+        // A zap ball is never beaten, only stunned: one that sees him he stuns as often as it wakes.
+        if (enemy->enemyTag.find("Boss") != std::string::npos ||
+            (throwsAt[enemy->InstanceId()] >= maxThrowsAtOne && !WouldSee(*enemy, Feet())))
             continue;
         const Vector2 offset = CenterOf(*enemy) - (Feet() + chest);
         if (offset.Length() < throwRange * 2) Lift();
@@ -893,6 +896,13 @@ bool Player::FetchDust() {
         // what he would step on.
         if (Fight(0, 0, way->back().to) || std::ranges::any_of(*way, [&](const Move& move) { return AwaitRobot(move); }))
             return true;
+        // One that is out of his reach from here he leaves the dust to, for now, where it lies below him or on a cap
+        // over a drop: there he could not get away from it.
+        if ((way->back().to.y < Feet().y - 0.5f || IsBreakableFoothold(way->back().to)) &&
+            std::ranges::any_of(CharacterEnemy::AllEnemies(), [&](const CharacterEnemy* enemy) {
+                return IsAlive(*enemy) && WouldSee(*enemy, way->back().to);
+            }))
+            return false;
         Follow(*way, false);
         const auto taken = [&] { return !dust || !dust->CanSweep(); };
         if (const float x = Feet().x; !taken() && !reaches(way->back().to)) JumpTo([x] { return x; });
