@@ -55,10 +55,10 @@ def counts_a_step(out):
 
 
 def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
     arguments = [argument for argument in sys.argv[1:] if argument != "--lines"]
     lines = len(arguments) < len(sys.argv) - 1
+    if not arguments:
+        sys.exit(__doc__)
     bench = os.path.join(arguments[0], "pebblix-bench")
     sizes = arguments[1:] or ["1024", "4096"]
     with tempfile.TemporaryDirectory() as folder:
