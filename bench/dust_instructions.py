@@ -10,8 +10,9 @@ each benchmark and size.
 
 With --lines, callgrind also plays a cache of 32 KiB in front of one of 512 KiB, as a core of the machine the figures
 were taken on has, and it prints the thousands of lines of 64 bytes a step reads or writes that the larger cache does
-not hold: the memory a step waits on, which instructions do not show. Like the instructions it is the same on a busy
-machine as on an idle one, though it leaves out what the processor asks for ahead, and takes about twice as long.
+not hold: the memory a step reaches for past its caches, which instructions do not show. Like the instructions it is
+the same on a busy machine as on an idle one. It leaves out what the processor asks for ahead, so it tells how much
+memory a step reaches for, not how long it waits for it; it takes about twice as long.
 """
 
 import os
