@@ -132,7 +132,10 @@ Track::Numbers AnimatedProperty::ReadNumbers() const {
         field.Look(field.field->type->id, [&](void* value) { std::memcpy(&numbers, value, width * sizeof(float)); });
         return numbers;
     }
-    const Transform& transform = static_cast<SceneObject&>(*holder).GetTransform();
+    return ReadPose(kind, static_cast<SceneObject&>(*holder).GetTransform());
+}
+
+Track::Numbers AnimatedProperty::ReadPose(Kind kind, const Transform& transform) {
     if (kind == Kind::Position) return ToNumbers(transform.LocalPosition());
     if (kind == Kind::Scale) return ToNumbers(transform.LocalScale());
 
@@ -146,7 +149,10 @@ void AnimatedProperty::WriteNumbers(const Track::Numbers& numbers) const {
         field.Change(field.field->type->id, [&](void* value) { std::memcpy(value, &numbers, width * sizeof(float)); });
         return;
     }
-    Transform& transform = static_cast<SceneObject&>(*holder).GetTransform();
+    WritePose(kind, static_cast<SceneObject&>(*holder).GetTransform(), numbers);
+}
+
+void AnimatedProperty::WritePose(Kind kind, Transform& transform, const Track::Numbers& numbers) {
     const Vector3 vector(numbers[0], numbers[1], numbers[2]);
     if (kind == Kind::Position) return transform.SetLocalPosition(vector);
     if (kind == Kind::Scale) return transform.SetLocalScale(vector);

@@ -12,6 +12,7 @@ SceneObject& FindAnimatedObject(SceneObject& root, std::string_view path, const 
 /// One property of one object that tracks write: up to four numbers, or a value that can only be switched.
 class AnimatedProperty {
 public:
+    enum class Kind : std::uint8_t { Position, Rotation, Scale, Active, Field };
     /// The elements of a property that one track drives.
     struct Target;
 
@@ -37,14 +38,22 @@ public:
     Track::Numbers ReadNumbers() const;
     void WriteNumbers(const Track::Numbers& numbers) const;
 
+    Kind GetKind() const { return kind; }
+    /// Whether it is the position, rotation or scale of `object` itself.
+    bool IsPoseOf(const SceneObject& object) const {
+        return kind <= Kind::Scale && holder.UncheckedTarget() == &object;
+    }
+    /// What ReadNumbers and WriteNumbers do for a position, rotation or scale of that kind, given the transform, which
+    /// is not checked.
+    static Track::Numbers ReadPose(Kind kind, const Transform& transform);
+    static void WritePose(Kind kind, Transform& transform, const Track::Numbers& numbers);
+
     /// The type of a switched value.
     const ValueType& SwitchedType() const;
     void ReadSwitched(void* value) const;
     void WriteSwitched(const void* value) const;
 
 private:
-    enum class Kind { Position, Rotation, Scale, Active, Field };
-
     AnimatedProperty(Kind kind, Object& holder, int width) : kind(kind), holder(&holder), width(width) {}
 
     static Target FindOnObject(SceneObject& object, std::span<const std::string>& names, const Node& where);

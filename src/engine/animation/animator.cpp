@@ -31,6 +31,12 @@ std::pair<LayerPlayback*, const AnimatorState*> FindState(AnimatorPlayback* play
     return playback->FindState(name, layer);
 }
 
+/// Playbacks that were replaced while an update of theirs was under way, which goes on with them: kept until the
+/// pass over the animators is over.
+std::vector<std::shared_ptr<AnimatorPlayback>>& Replaced() {
+    return RunState<std::vector<std::shared_ptr<AnimatorPlayback>>>::Get();
+}
+
 }  // namespace
 
 /// Content names a parameter or a state by its text.
@@ -54,11 +60,12 @@ void Animator::UpdateEnabled() {
         [](const Animator& animator, int depth) {
             if (!animator.playback) return;
             if (depth == 0) {
-                Prefetch(animator.playback.get(), sizeof(AnimatorPlayback));
+                Prefetch(animator.playback.get(), AnimatorPlayback::kSteadyBytes);
             } else {
                 animator.playback->AskAhead(depth);
             }
         });
+    Replaced().clear();
 }
 
 AnimatorPlayback* Animator::Playing() const {
@@ -69,7 +76,10 @@ AnimatorPlayback* Animator::Playing() const {
 void Animator::SetController(Asset<AnimatorController> newController) {
     if (newController == controller) return;
     controller = std::move(newController);
-    if (const std::shared_ptr<AnimatorPlayback> old = std::move(playback)) old->Reset();
+    if (std::shared_ptr<AnimatorPlayback> old = std::move(playback)) {
+        old->Reset();
+        if (old->UnderWay()) Replaced().push_back(std::move(old));
+    }
 }
 
 std::span<const AnimatorParameter> Animator::Parameters() const {
@@ -143,8 +153,8 @@ std::string Animator::DescribeStates() const {
 
 void Animator::Update(float seconds) {
     if (!IsActiveAndEnabled() || (!playback && !Playing())) return;
-    const std::shared_ptr<AnimatorPlayback> kept = playback;
-    kept->Update(std::max(0.0, static_cast<double>(seconds) * speed));
+    // Replacing the playback meanwhile keeps it for as long as this needs it.
+    playback->Update(std::max(0.0, static_cast<double>(seconds) * speed));
 }
 
 bool Animator::IsInitialized() const { return controller && GetObject().IsAwake(); }

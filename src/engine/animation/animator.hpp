@@ -98,7 +98,7 @@ private:
     Asset<AnimatorController> controller;
     float speed = 1;
     bool unscaledTime = false;
-    /// Shared with an update under way, whose hooks and events may replace it.
+    /// Shared with whatever is under way in it, whose hooks and events may replace it.
     mutable std::shared_ptr<AnimatorPlayback> playback;
 };
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 AnimatorPlayback::AnimatorPlayback(Asset<AnimatorController> played, SceneObject& root)
-    : controller(std::move(played)), root(root), parameters(controller->parameters.size()) {
+    : root(root), parameters(played->parameters.size()), controller(std::move(played)) {
     for (const AnimatorLayer& layer : controller->layers) layers.emplace_back(*controller, layer);
     taken.reserve(layers.size());
     dueEvents.reserve(controller->events.size());
@@ -39,6 +39,7 @@ std::vector<AnimatorPlayback::Call> AnimatorPlayback::BindEvent(const AnimationE
 }
 
 void AnimatorPlayback::Reset() {
+    lone.Drop();
     for (std::size_t i = 0; i < parameters.size(); ++i) parameters[i] = controller->parameters[i].defaultValue;
     for (LayerPlayback& layer : layers) layer.Reset();
     // A clip that switches its own object off still raises the events it has reached.
@@ -49,9 +50,15 @@ void AnimatorPlayback::Reset() {
 void AnimatorPlayback::Update(double seconds) {
     // What a hook asks for in the middle of a pose waits for the next update.
     if (writing) return;
+    // Nothing else can have changed meanwhile, and no events are due: they come only from the long way.
+    if (lone.Held()) {
+        writing = true;
+        Guarded(&root, [&] { lone.Update(seconds, parameters, root); });
+        writing = false;
+        return;
+    }
     if (!bindingTried) Bind();
     if (!rig) return;
-    if (UpdateOneTrack(seconds)) return;
 
     // A wriggle that plays for good has nothing to choose, frame after frame.
     if (std::ranges::any_of(layers, [](const LayerPlayback& layer) { return layer.HasChoice(); })) ChooseStates();
@@ -59,31 +66,30 @@ void AnimatorPlayback::Update(double seconds) {
     WritePose();
     if (dueEvents.empty()) {
         nextEvent = 0;
+        if (layers.size() == 1) lone.Take(layers.front(), *rig, root, parameters);
     } else {
         RaiseEvents();
     }
 }
 
+static_assert(sizeof(AnimatorPlayback) > AnimatorPlayback::kSteadyBytes);
+
 void AnimatorPlayback::AskAhead(int depth) const {
-    if (depth == 1) Prefetch(layers.data(), sizeof(LayerPlayback));
+    if (lone.Held()) {
+        if (depth == 1) lone.AskAhead();
+        return;
+    }
+    if (depth == 1) {
+        const auto* start = reinterpret_cast<const char*>(this);
+        Prefetch(start + kSteadyBytes, sizeof(AnimatorPlayback) - kSteadyBytes);
+        Prefetch(layers.data(), sizeof(LayerPlayback));
+    }
     if (!layers.empty() && depth == 2) layers.front().AskAhead();
     if (rig) rig->AskAhead(depth);
 }
 
-/// A layer alone that plays one track over the rest values of the rig's one property, and has nothing to choose or
-/// raise, as a wriggle frame after frame: advancing, sampling and writing the pose in one short pass, which comes to
-/// the same as the long way through ChooseStates, Advance and WritePose. False, with nothing done, where it does not
-/// hold.
-bool AnimatorPlayback::UpdateOneTrack(double seconds) {
-    if (layers.size() != 1 || !dueEvents.empty() || !rig->HasOneNumberProperty()) return false;
-    LayerPlayback& layer = layers.front();
-    if (!layer.PlaysOneTrackAlone(parameters)) return false;
-    const Pose& shown = layer.AdvanceOneTrack(seconds, *rig, parameters);
-    writing = true;
-    Guarded(&root, [&] { rig->WriteOnlyProperty(shown); });
-    writing = false;
-    nextEvent = 0;
-    return true;
+void AnimatorPlayback::GiveBackLoneTrack() {
+    if (lone.Held()) lone.GiveBack(layers.front(), *rig, parameters);
 }
 
 /// Triggers are cleared last, so that one can move several layers.
@@ -130,6 +136,7 @@ void AnimatorPlayback::RaiseEvents() {
 }
 
 double* AnimatorPlayback::FindParameter(AnimatorName name, AnimatorParameterType type) {
+    GiveBackLoneTrack();
     const std::vector<AnimatorParameter>& declared = controller->parameters;
     for (std::size_t i = 0; i < declared.size(); ++i) {
         if (declared[i].nameHash == name.hash && declared[i].type == type) return &parameters[i];
@@ -138,10 +145,12 @@ double* AnimatorPlayback::FindParameter(AnimatorName name, AnimatorParameterType
 }
 
 LayerPlayback* AnimatorPlayback::FindLayer(int index) {
+    GiveBackLoneTrack();
     return index >= 0 && index < std::ssize(layers) ? &layers[index] : nullptr;
 }
 
 std::pair<LayerPlayback*, const AnimatorState*> AnimatorPlayback::FindState(AnimatorName name, int layer) {
+    GiveBackLoneTrack();
     for (int i = 0; i < std::ssize(layers); ++i) {
         if (layer != i && layer != Animator::AnyLayer) continue;
         if (const AnimatorState* state = controller->layers[i].Find(name)) return {&layers[i], state};

@@ -1,22 +1,28 @@
 #pragma once
 
-#include "engine/animation/layer_playback.hpp"
+#include "engine/animation/lone_track.hpp"
 
 namespace engine {
 
-/// Everything that changes while one animator plays one controller.
-class AnimatorPlayback {
+/// Everything that changes while one animator plays one controller. What a steady update of a lone track reads comes
+/// first, in its first line of memory.
+class alignas(64) AnimatorPlayback {
 public:
+    /// The bytes at its start that a steady update reads, to be asked for ahead.
+    static constexpr std::size_t kSteadyBytes = 64;
+
     AnimatorPlayback(Asset<AnimatorController> controller, SceneObject& root);
 
     /// Finds what the tracks and the events name, once. Fails at the line of the first that does not fit the object.
     void Bind();
     void Update(double seconds);
-    /// Asks for what an update reads beyond this, in two steps: 1 for the layers and the rig's lists, then 2 for what
-    /// they lead to.
+    /// Asks for what an update reads beyond its first kSteadyBytes, in two steps: 1 for the rest of it, the layers and
+    /// the rig's lists, then 2 for what they lead to.
     void AskAhead(int depth) const;
     /// Back to the default states and parameter values, and the objects to their rest values.
     void Reset();
+    /// Whether it is writing or raising events, and so must outlast being replaced.
+    bool UnderWay() const { return writing || raising; }
 
     /// Null unless a parameter has that name and type.
     double* FindParameter(AnimatorName name, AnimatorParameterType type);
@@ -34,14 +40,17 @@ private:
     };
 
     std::vector<Call> BindEvent(const AnimationEvent& event) const;
-    bool UpdateOneTrack(double seconds);
+    /// Before anything reads or changes the layers, the parameters or the rig.
+    void GiveBackLoneTrack();
     void ChooseStates();
     void WritePose();
     void RaiseEvents();
 
-    Asset<AnimatorController> controller;
     SceneObject& root;
+    bool writing = false;
+    LoneTrack lone;
     std::vector<double> parameters;
+    Asset<AnimatorController> controller;
     std::vector<LayerPlayback> layers;
 
     /// Empty until it is bound, and for good when that failed.
@@ -51,7 +60,6 @@ private:
     std::vector<std::vector<Call>> calls;
 
     Pose pose;
-    bool writing = false;
     std::vector<const AnimatorTransition*> taken;
     /// A queue, which an update from inside an event goes on with.
     std::vector<LayerPlayback::DueEvent> dueEvents;

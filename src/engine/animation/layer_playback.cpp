@@ -135,9 +135,9 @@ void LayerPlayback::CollectEvents(const Cursor& before, std::vector<DueEvent>& d
     }
 }
 
-float LayerPlayback::Progress() const {
-    const AnimatorState& state = *playing.state;
-    const double progress = state.loop ? playing.time - std::floor(playing.time) : std::min(playing.time, 1.0);
+float LayerPlayback::Progress(const Cursor& cursor) {
+    const AnimatorState& state = *cursor.state;
+    const double progress = state.loop ? cursor.time - std::floor(cursor.time) : std::min(cursor.time, 1.0);
     return static_cast<float>(state.reverse ? 1 - progress : progress);
 }
 
@@ -150,7 +150,7 @@ void LayerPlayback::ClaimTracks(Rig& rig) {
 
 const Pose& LayerPlayback::ApplyAlone(const Rig& rig, std::span<const double> parameters) {
     rig.Rest(shown);
-    const float progress = Progress();
+    const float progress = Progress(playing);
     for (int track : playing.state->tracks) rig.Sample(track, progress, parameters, shown);
     return shown;
 }
@@ -160,7 +160,7 @@ void LayerPlayback::Apply(const Rig& rig, std::span<const double> parameters, Po
     fadeStart.resize(pose.size());
     sampled.resize(pose.size());
     for (std::size_t i = 0; i < pose.size(); ++i) sampled[i] = {pose[i].number, pose[i].switched, false, pose[i].held};
-    const float progress = Progress();
+    const float progress = Progress(playing);
     for (int track : playing.state->tracks) rig.Sample(track, progress, parameters, sampled);
     if (leaving.state) Fade(rig, pose);
 

@@ -14,6 +14,22 @@ public:
         const LayerPlayback* layer;
         const AnimatorState* state;
     };
+    /// Where a state has got to.
+    struct Cursor {
+        const AnimatorState* state = nullptr;
+        /// In passes.
+        double time = 0;
+        double secondsInState = 0;
+        /// Has not advanced yet, so an event right at `time` is still due.
+        bool fresh = true;
+        /// Was put at an exact time, which its first update shows.
+        bool pinned = false;
+        bool atEnd = false;
+    };
+
+    static void Move(Cursor& cursor, double seconds, std::span<const double> parameters);
+    /// How far through its clip the cursor's state shows, from 0 to 1.
+    static float Progress(const Cursor& cursor);
 
     LayerPlayback(const AnimatorController& controller, const AnimatorLayer& layer);
 
@@ -45,18 +61,18 @@ public:
     }
     /// Asks for the pose it shows.
     void AskAhead() const { Prefetch(shown.data(), 128); }
-    /// Whether it has nothing to choose, shows alone, and its state raises nothing and has one track.
-    bool PlaysOneTrackAlone(std::span<const double> parameters) const {
+    /// Whether it has nothing to choose, shows alone, and its state raises nothing and has one track, whose claim
+    /// holds: then an update only moves its cursor and lays that track over the rest values.
+    bool PlaysOneTrackAlone(const Rig& rig, std::span<const double> parameters) const {
         return !HasChoice() && ShowsAlone(parameters) && playing.state->events.empty() &&
-               playing.state->tracks.size() == 1;
+               playing.state->tracks.size() == 1 && claimedState == playing.state && claimedAt == rig.Releases();
     }
-    /// Advance, Claim and ApplyAlone where PlaysOneTrackAlone holds. Returns the pose shown.
-    const Pose& AdvanceOneTrack(double seconds, Rig& rig, std::span<const double> parameters) {
-        Move(playing, seconds, parameters);
-        Claim(rig);
-        rig.Rest(shown);
-        rig.Sample(playing.state->tracks.front(), Progress(), parameters, shown);
-        return shown;
+    const Cursor& Playing() const { return playing; }
+    /// Takes back the cursor of the state it plays from one who moved it apart while PlaysOneTrackAlone held, with the
+    /// pose that it shows there.
+    void Resume(const Cursor& cursor, const Rig& rig, std::span<const double> parameters) {
+        playing = cursor;
+        ApplyAlone(rig, parameters);
     }
     /// Lays this layer over the pose of those below.
     void Apply(const Rig& rig, std::span<const double> parameters, Pose& pose);
@@ -64,28 +80,15 @@ public:
     const Pose& ApplyAlone(const Rig& rig, std::span<const double> parameters);
 
 private:
-    struct Cursor {
-        const AnimatorState* state = nullptr;
-        /// In passes.
-        double time = 0;
-        double secondsInState = 0;
-        /// Has not advanced yet, so an event right at `time` is still due.
-        bool fresh = true;
-        /// Was put at an exact time, which its first update shows.
-        bool pinned = false;
-        bool atEnd = false;
-    };
     struct Request {
         Cursor cursor;
         float fade = 0;
     };
 
     static AnimatorStateInfo Info(const Cursor& cursor);
-    static void Move(Cursor& cursor, double seconds, std::span<const double> parameters);
     void Enter(const Cursor& cursor, float fade);
     bool Holds(const AnimatorTransition& transition, std::span<const double> parameters) const;
     void CollectEvents(const Cursor& before, std::vector<DueEvent>& due) const;
-    float Progress() const;
     float Weight(std::span<const double> parameters) const {
         return layer.weightParameter < 0 ? layer.weight : static_cast<float>(parameters[layer.weightParameter]);
     }

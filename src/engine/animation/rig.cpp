@@ -57,18 +57,28 @@ void Rig::Sample(int trackIndex, float progress, std::span<const double> paramet
 
     const Track::Numbers numbers = track.Evaluate(progress, parameters);
     const std::span values(pose.data() + binding.firstChannel, binding.count);
-    switch (track.mode) {
-        case Track::Mode::Replace:
-            for (std::size_t i = 0; i < values.size(); ++i) values[i].number = numbers[i];
-            break;
-        case Track::Mode::Add:
-            for (std::size_t i = 0; i < values.size(); ++i) values[i].number += numbers[i];
-            break;
-        case Track::Mode::Multiply:
-            for (std::size_t i = 0; i < values.size(); ++i) values[i].number *= numbers[i];
-            break;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i].number = track.LayOver(values[i].number, numbers[i]);
+        values[i].driven = true;
     }
-    for (PoseValue& value : values) value.driven = true;
+}
+
+std::optional<Rig::Lone> Rig::TakeLone(int trackIndex) const {
+    const Binding& binding = bindings[trackIndex];
+    const Bound& bound = properties[binding.property];
+    if (bound.switchedRest) return std::nullopt;
+    Lone lone{&bound.property, static_cast<int>(binding.firstChannel - bound.firstChannel),
+              static_cast<int>(binding.count)};
+    for (int i = 0; i < bound.property.Width(); ++i) {
+        const Channel& channel = channels[bound.firstChannel + i];
+        if (i < lone.first || i >= lone.first + lone.count) {
+            if (channel.claimed && !channel.held) return std::nullopt;
+        } else {
+            if (!channel.claimed || channel.held) return std::nullopt;
+            lone.rest[i - lone.first] = channel.rest.number;
+        }
+    }
+    return lone;
 }
 
 void Rig::Write(const Pose& pose) {

@@ -23,6 +23,7 @@ public:
     /// Fails at the line of the first track that does not fit. `tracks` must outlive the rig.
     Rig(SceneObject& root, std::span<const Track> tracks);
 
+    const Track& TrackAt(int index) const { return tracks[index]; }
     /// Notes the rest values of what a track is about to drive. False while some of it stays unclaimed.
     bool Claim(int track);
     /// Counts the times a channel was let go, so that a claim that held since then need not be made again.
@@ -36,8 +37,18 @@ public:
     void Sample(int track, float progress, std::span<const double> parameters, Pose& pose) const;
     /// Whether every track drives one property, of numbers.
     bool HasOneNumberProperty() const { return properties.size() == 1 && !properties.front().switchedRest; }
-    /// Write, where HasOneNumberProperty holds.
-    void WriteOnlyProperty(const Pose& pose) { WriteProperty(properties.front(), &pose); }
+    /// What one track of numbers writes, for one who writes it apart from the rig: its property, where the track's
+    /// numbers lie among the property's, and the rest values they are laid over.
+    struct Lone {
+        const AnimatedProperty* property;
+        int first = 0;
+        int count = 0;
+        Track::Numbers rest{};
+    };
+    /// Where writing a pose that drives this track's channels alone would change nothing of the rig, only the numbers
+    /// of the property: its channels are claimed and none holds, and no other channel of the property is claimed
+    /// without holding, which would be let go. Else nothing. HasOneNumberProperty must hold.
+    std::optional<Lone> TakeLone(int track) const;
     /// The number that lies `blend` of the way between two values of a channel.
     float Mix(std::size_t channel, float from, float to, float blend) const {
         if (blend >= 1) return to;

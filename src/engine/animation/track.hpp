@@ -32,10 +32,20 @@ public:
     /// The latest time in seconds that an entry's keys name.
     static float LastKeyTime(const Node& entry);
 
+    /// Whether its keys follow a parameter in place of time.
+    bool ReadsParameters() const { return driver >= 0; }
     /// How many numbers its values have; 0 when they are not numbers.
     int Width() const { return width; }
     /// `progress` runs from 0 to 1 through the clip.
     Numbers Evaluate(float progress, std::span<const double> parameters) const;
+    /// What one of its numbers makes of the value it is laid over.
+    float LayOver(float below, float number) const {
+        switch (mode) {
+            case Mode::Add: return below + number;
+            case Mode::Multiply: return below * number;
+            default: return number;
+        }
+    }
     /// The last key reached, as a value of `type`, for a property that cannot be blended.
     const void* Select(float progress, std::span<const double> parameters, const ValueType& type) const;
     /// Fails unless every key can be read as a `type`.

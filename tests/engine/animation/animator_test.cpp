@@ -1,5 +1,6 @@
 #include "engine/animation/animator.hpp"
 
+#include "engine/animation/animator_controller.hpp"
 #include "engine/animation/easing.hpp"
 #include "support/game_test.hpp"
 
@@ -27,6 +28,21 @@ public:
 };
 
 ENGINE_TYPE(Puppet, Component) { type.FIELD(alpha).FIELD(color).FIELD(mood).OPERATION(Note); }
+
+/// Hears its object's transform being written.
+class Watcher : public Component {
+public:
+    static void Describe(Type<Watcher>& type);
+
+    std::function<void()> onChanged;
+
+private:
+    void OnTransformChanged(const TransformChange&) override {
+        if (onChanged) onChanged();
+    }
+};
+
+ENGINE_TYPE(Watcher, Component) {}
 
 class AnimatorTest : public GameTest {
 public:
@@ -113,6 +129,72 @@ TEST_F(AnimatorTest, ALoneTrackLaysItselfOverTheRestValueAndAFadeStartsFromWhatI
         EXPECT_EQ(body->LocalPosition().y, 3) << track;
         animator->Update(1);
         EXPECT_EQ(body->LocalPosition().y, 2) << track;
+    }
+}
+
+TEST_F(AnimatorTest, ALoneTrackComesToWhatTheLongWayDoesWhateverIsAskedOrChanged) {
+    // "Lone" plays one track; "Long" plays the same under a second layer that drives nothing, which takes the long way
+    // to the same numbers. Between the frames each twin is asked, set, faded, played and reset the same way.
+    const char* tracks[] = {
+        ".y: {0: 0, end: 8}",  ".angle: {wave: 40, cycles: 0.5}", ".scale*: {0: 1, end inQuad: 3}",
+        "Body.x+: {0: 0, end: 2}", ".alpha: {0: 0.2, end: 0.9}", "Arm.x: {by: Look, -1: -4, 1: 4}",
+    };
+    for (const char* track : tracks) {
+        const std::string lone = "Lone" + ToText(++builds), twin = "Long" + ToText(builds);
+        const std::string controller = std::string("parameters: {Pace: 1.0, Look: 0.5, Weight: 1.0}\nlayers:\n") +
+                                       "  - weight: Weight\n    states: {walk: {length: 0.7, loop: true, speedBy: Pace, " +
+                                       "tracks: {" + track + "}}, still: {}}\n";
+        AddFile(lone + ".animator.yaml", controller);
+        AddFile(twin + ".animator.yaml", controller + "  - states: {idle: {}}\n");
+        std::string scene;
+        for (const std::string& name : {lone, twin}) {
+            scene += Format("- name: {0}\n  components: [Puppet, {{Animator: {{controller: {0}}}}}]\n", name) +
+                     "  children: [{name: Body, position: [1, 2], children: [{name: Arm, components: [Puppet]}]}]\n";
+        }
+        Load(scene);
+
+        // Only what the tracks write: asking for the state takes the long way with it for a frame.
+        const auto look = [](const SceneObject& top) {
+            std::vector<float> seen;
+            for (const SceneObject* object = &top; object;
+                 object = object->ChildCount() ? &object->Child(0) : nullptr) {
+                const Transform& transform = object->GetTransform();
+                const Quaternion turn = transform.LocalRotation();
+                for (const Vector3 vector : {transform.LocalPosition(), transform.LocalScale()}) {
+                    seen.insert(seen.end(), {vector.x, vector.y, vector.z});
+                }
+                const Puppet* puppet = object->GetComponent<Puppet>();
+                seen.insert(seen.end(), {turn.x, turn.y, turn.z, turn.w, puppet ? puppet->alpha : 0});
+            }
+            return seen;
+        };
+        std::vector<float> answers[2];
+        const auto both = [&](const std::function<void(Animator&, std::vector<float>&)>& act) {
+            act(Get<Animator>(lone), answers[0]);
+            act(Get<Animator>(twin), answers[1]);
+            Frames(3);
+            EXPECT_EQ(look(Find(lone)), look(Find(twin))) << track;
+        };
+        both([](Animator&, std::vector<float>&) {});
+        both([](Animator& animator, std::vector<float>&) { animator.SetFloat("Pace", 2.5f); });
+        both([](Animator& animator, std::vector<float>&) { animator.SetFloat("Look", -0.25f); });
+        both([](Animator& animator, std::vector<float>& seen) {
+            const AnimatorStateInfo state = animator.CurrentState();
+            seen.insert(seen.end(), {state.normalizedTime, animator.NextState().normalizedTime});
+        });
+        both([](Animator& animator, std::vector<float>&) { animator.SetFloat("Weight", 0.5f); });
+        both([](Animator& animator, std::vector<float>&) { animator.SetFloat("Weight", 1); });
+        both([](Animator& animator, std::vector<float>&) { animator.CrossFadeSeconds("still", 0.1f); });
+        both([](Animator& animator, std::vector<float>&) { animator.Play("walk"); });
+        both([](Animator& animator, std::vector<float>&) {
+            animator.GetObject().SetActive(false);
+            animator.GetObject().SetActive(true);
+        });
+        EXPECT_EQ(answers[0], answers[1]) << track;
+
+        const SceneObject* bodies[] = {&Find(lone).Child(0), &Find(twin).Child(0)};
+        both([](Animator& animator, std::vector<float>&) { animator.GetObject().Child(0).SetParent(nullptr); });
+        EXPECT_EQ(look(*bodies[0]), look(*bodies[1])) << track;
     }
 }
 
@@ -225,6 +307,27 @@ TEST_F(AnimatorTest, AnEventMayDeactivateDestroyOrUpdate) {
     puppet->onNote = [&] { animator->SetTrigger("Go"), animator->Update(0); };
     Wait(0.5);
     EXPECT_THAT(puppet->notes, ElementsAre("a", "b"));
+}
+
+TEST_F(AnimatorTest, WhatAnUpdateRunsMayReplaceTheController) {
+    // By an event on the long way, and by a hook that hears the write of a lone track.
+    AddFile("Next.animator.yaml", "states: {grow: {length: 1, tracks: {Body.x: {0: 10, end: 14}}}}");
+    Build("states: {a: {loop: true, length: 0.5, tracks: {.alpha: {0: 0, end: 1}}, events: {end: Note swap}}}");
+    puppet->onNote = [&] { animator->SetController(Resources::Load<AnimatorController>("Next")); };
+    Wait(0.6);
+    EXPECT_THAT(puppet->notes, ElementsAre("swap"));
+    EXPECT_GT(body->LocalPosition().x, 10);
+
+    Build("states: {wriggle: {loop: true, length: 0.5, tracks: {.scale: {0: 1, end: 2}}}}");
+    Watcher& watcher = Find("Root").AddComponent<Watcher>();
+    Frames(2);
+    watcher.onChanged = [&] {
+        watcher.onChanged = nullptr;
+        animator->SetController(Resources::Load<AnimatorController>("Next"));
+    };
+    Wait(0.5);
+    EXPECT_FALSE(watcher.onChanged);
+    EXPECT_GT(body->LocalPosition().x, 10);
 }
 
 TEST_F(AnimatorTest, AClipMaySwitchOffItsOwnObject) {
