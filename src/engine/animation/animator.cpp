@@ -33,9 +33,7 @@ std::pair<LayerPlayback*, const AnimatorState*> FindState(AnimatorPlayback* play
 
 /// Playbacks that were replaced while an update of theirs was under way, which goes on with them: kept until the
 /// pass over the animators is over.
-std::vector<std::shared_ptr<AnimatorPlayback>>& Replaced() {
-    return RunState<std::vector<std::shared_ptr<AnimatorPlayback>>>::Get();
-}
+constinit RunState<std::vector<std::shared_ptr<AnimatorPlayback>>> replaced;
 
 }  // namespace
 
@@ -65,7 +63,7 @@ void Animator::UpdateEnabled() {
                 animator.playback->AskAhead(depth);
             }
         });
-    Replaced().clear();
+    replaced->clear();
 }
 
 AnimatorPlayback* Animator::Playing() const {
@@ -78,7 +76,7 @@ void Animator::SetController(Asset<AnimatorController> newController) {
     controller = std::move(newController);
     if (std::shared_ptr<AnimatorPlayback> old = std::move(playback)) {
         old->Reset();
-        if (old->UnderWay()) Replaced().push_back(std::move(old));
+        if (old->UnderWay()) replaced->push_back(std::move(old));
     }
 }
 

@@ -47,16 +47,7 @@ void AnimatorPlayback::Reset() {
     if (rig) rig->Release();
 }
 
-void AnimatorPlayback::Update(double seconds) {
-    // What a hook asks for in the middle of a pose waits for the next update.
-    if (writing) return;
-    // Nothing else can have changed meanwhile, and no events are due: they come only from the long way.
-    if (lone.Held()) {
-        writing = true;
-        Guarded(&root, [&] { lone.Update(seconds, parameters, root); });
-        writing = false;
-        return;
-    }
+void AnimatorPlayback::UpdateLayers(double seconds) {
     if (!bindingTried) Bind();
     if (!rig) return;
 
@@ -74,11 +65,7 @@ void AnimatorPlayback::Update(double seconds) {
 
 static_assert(sizeof(AnimatorPlayback) > AnimatorPlayback::kSteadyBytes);
 
-void AnimatorPlayback::AskAhead(int depth) const {
-    if (lone.Held()) {
-        if (depth == 1) lone.AskAhead();
-        return;
-    }
+void AnimatorPlayback::AskAheadForLayers(int depth) const {
     if (depth == 1) {
         const auto* start = reinterpret_cast<const char*>(this);
         Prefetch(start + kSteadyBytes, sizeof(AnimatorPlayback) - kSteadyBytes);

@@ -15,10 +15,21 @@ public:
 
     /// Finds what the tracks and the events name, once. Fails at the line of the first that does not fit the object.
     void Bind();
-    void Update(double seconds);
+    void Update(double seconds) {
+        // What a hook asks for in the middle of a pose waits for the next update.
+        if (writing) return;
+        if (!lone.Held()) return UpdateLayers(seconds);
+        // Nothing else can have changed since it was taken, and no events are due: they come only from the layers.
+        writing = true;
+        Guarded(&root, [&] { lone.Update(seconds, parameters, root); });
+        writing = false;
+    }
     /// Asks for what an update reads beyond its first kSteadyBytes, in two steps: 1 for the rest of it, the layers and
     /// the rig's lists, then 2 for what they lead to.
-    void AskAhead(int depth) const;
+    void AskAhead(int depth) const {
+        if (!lone.Held()) return AskAheadForLayers(depth);
+        if (depth == 1) lone.AskAhead();
+    }
     /// Back to the default states and parameter values, and the objects to their rest values.
     void Reset();
     /// Whether it is writing or raising events, and so must outlast being replaced.
@@ -40,6 +51,8 @@ private:
     };
 
     std::vector<Call> BindEvent(const AnimationEvent& event) const;
+    void UpdateLayers(double seconds);
+    void AskAheadForLayers(int depth) const;
     /// Before anything reads or changes the layers, the parameters or the rig.
     void GiveBackLoneTrack();
     void ChooseStates();

@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-/// Frame times do not add up exactly; this near to an end counts as there.
-constexpr double tolerance = 1e-5;
-
-}  // namespace
 
 LayerPlayback::LayerPlayback(const AnimatorController& controller, const AnimatorLayer& layer)
     : controller(controller), layer(layer) {
@@ -78,7 +72,7 @@ bool LayerPlayback::Holds(const AnimatorTransition& transition, std::span<const 
     return std::ranges::all_of(transition.terms, [&](const TransitionTerm& term) {
         switch (term.kind) {
             case TransitionTerm::Kind::End: return playing.atEnd;
-            case TransitionTerm::Kind::After: return term.Accepts(playing.secondsInState + tolerance);
+            case TransitionTerm::Kind::After: return term.Accepts(playing.secondsInState + kTolerance);
             case TransitionTerm::Kind::ParameterSize: return term.Accepts(std::abs(parameters[term.parameter]));
             default: return term.Accepts(parameters[term.parameter]);
         }
@@ -97,29 +91,7 @@ void LayerPlayback::Advance(double seconds, std::span<const double> parameters, 
     if (!leaving.state) return;
     Move(leaving, seconds, parameters);
     fadeTime += seconds;
-    if (fadeTime + tolerance >= fadeLength) leaving = {};
-}
-
-void LayerPlayback::Move(Cursor& cursor, double seconds, std::span<const double> parameters) {
-    const AnimatorState& state = *cursor.state;
-    if (std::exchange(cursor.pinned, false)) seconds = 0;
-    cursor.fresh = false;
-    cursor.secondsInState += seconds;
-    if (state.length <= 0) {
-        cursor.atEnd = true;
-        return;
-    }
-
-    const double before = cursor.time;
-    const double rate = state.speedParameter < 0 ? 1 : std::abs(parameters[state.speedParameter]);
-    cursor.time += seconds * rate / state.Seconds();
-    if (const double end = std::ceil(cursor.time); end - cursor.time < tolerance) cursor.time = end;
-
-    if (!state.loop) {
-        cursor.atEnd = cursor.time >= 1;
-    } else if (seconds > 0) {
-        cursor.atEnd = std::floor(cursor.time) > std::floor(before);
-    }
+    if (fadeTime + kTolerance >= fadeLength) leaving = {};
 }
 
 void LayerPlayback::CollectEvents(const Cursor& before, std::vector<DueEvent>& due) const {
@@ -133,12 +105,6 @@ void LayerPlayback::CollectEvents(const Cursor& before, std::vector<DueEvent>& d
             if (ahead && time <= playing.time) due.push_back({event, this, &state});
         }
     }
-}
-
-float LayerPlayback::Progress(const Cursor& cursor) {
-    const AnimatorState& state = *cursor.state;
-    const double progress = state.loop ? cursor.time - std::floor(cursor.time) : std::min(cursor.time, 1.0);
-    return static_cast<float>(state.reverse ? 1 - progress : progress);
 }
 
 void LayerPlayback::ClaimTracks(Rig& rig) {

@@ -14,6 +14,9 @@ public:
         const LayerPlayback* layer;
         const AnimatorState* state;
     };
+    /// Frame times do not add up exactly; this near to an end counts as there.
+    static constexpr double kTolerance = 1e-5;
+
     /// Where a state has got to.
     struct Cursor {
         const AnimatorState* state = nullptr;
@@ -109,5 +112,34 @@ private:
     const AnimatorState* claimedState = nullptr;
     uint32_t claimedAt = 0;
 };
+
+// Inline, as they come once a frame for every animator.
+inline void LayerPlayback::Move(Cursor& cursor, double seconds, std::span<const double> parameters) {
+    const AnimatorState& state = *cursor.state;
+    if (std::exchange(cursor.pinned, false)) seconds = 0;
+    cursor.fresh = false;
+    cursor.secondsInState += seconds;
+    if (state.length <= 0) {
+        cursor.atEnd = true;
+        return;
+    }
+
+    const double before = cursor.time;
+    const double rate = state.speedParameter < 0 ? 1 : std::abs(parameters[state.speedParameter]);
+    cursor.time += seconds * rate / state.Seconds();
+    if (const double end = std::ceil(cursor.time); end - cursor.time < kTolerance) cursor.time = end;
+
+    if (!state.loop) {
+        cursor.atEnd = cursor.time >= 1;
+    } else if (seconds > 0) {
+        cursor.atEnd = std::floor(cursor.time) > std::floor(before);
+    }
+}
+
+inline float LayerPlayback::Progress(const Cursor& cursor) {
+    const AnimatorState& state = *cursor.state;
+    const double progress = state.loop ? cursor.time - std::floor(cursor.time) : std::min(cursor.time, 1.0);
+    return static_cast<float>(state.reverse ? 1 - progress : progress);
+}
 
 }  // namespace engine

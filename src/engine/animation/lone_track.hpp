@@ -12,8 +12,7 @@ namespace engine {
 class LoneTrack {
 public:
     /// Takes the cursor where the layer and the rig play and write this way, and says whether it did.
-    bool Take(const LayerPlayback& layer, const Rig& rig, const SceneObject& root,
-              std::span<const double> parameters);
+    bool Take(const LayerPlayback& layer, const Rig& rig, const SceneObject& root, std::span<const double> parameters);
     bool Held() const { return track != nullptr; }
     /// Advances, lays the track over the rest values and writes them: Move, Claim, ApplyAlone and Rig::Write.
     /// Whatever hooks the write runs may give the cursor back or drop it.

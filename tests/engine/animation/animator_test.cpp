@@ -136,14 +136,17 @@ TEST_F(AnimatorTest, ALoneTrackComesToWhatTheLongWayDoesWhateverIsAskedOrChanged
     // "Lone" plays one track; "Long" plays the same under a second layer that drives nothing, which takes the long way
     // to the same numbers. Between the frames each twin is asked, set, faded, played and reset the same way.
     const char* tracks[] = {
-        ".y: {0: 0, end: 8}",  ".angle: {wave: 40, cycles: 0.5}", ".scale*: {0: 1, end inQuad: 3}",
-        "Body.x+: {0: 0, end: 2}", ".alpha: {0: 0.2, end: 0.9}", "Arm.x: {by: Look, -1: -4, 1: 4}",
+        ".y: {0: 0, end: 8}",      ".angle: {wave: 40, cycles: 0.5}", ".scale*: {0: 1, end inQuad: 3}",
+        "Body.x+: {0: 0, end: 2}", ".alpha: {0: 0.2, end: 0.9}",      "Arm.x: {by: Look, -1: -4, 1: 4}",
     };
     for (const char* track : tracks) {
         const std::string lone = "Lone" + ToText(++builds), twin = "Long" + ToText(builds);
-        const std::string controller = std::string("parameters: {Pace: 1.0, Look: 0.5, Weight: 1.0}\nlayers:\n") +
-                                       "  - weight: Weight\n    states: {walk: {length: 0.7, loop: true, speedBy: Pace, " +
-                                       "tracks: {" + track + "}}, still: {}}\n";
+        const std::string controller = R"(
+parameters: {Pace: 1.0, Look: 0.5, Weight: 1.0}
+layers:
+  - weight: Weight
+    states: {walk: {length: 0.7, loop: true, speedBy: Pace, tracks: {)" +
+                                       std::string(track) + "}}, still: {}}\n";
         AddFile(lone + ".animator.yaml", controller);
         AddFile(twin + ".animator.yaml", controller + "  - states: {idle: {}}\n");
         std::string scene;
