@@ -223,7 +223,7 @@ void DrawList::AddReady(const ReadyQuad& quad) {
     if (quad.shows) Append(quad);
 }
 
-inline DrawList::Laid DrawList::Lay(const Paint& drawnWith, const Texture* texture, const Rect& area, const Rect& uv,
+[[gnu::always_inline]] inline DrawList::Laid DrawList::Lay(const Paint& drawnWith, const Texture* texture, const Rect& area, const Rect& uv,
                              const Color& color, QuadCache& cache, ReadyQuad& quad) {
     const Pixel tint = Tint(color, drawnWith, cache);
     const bool writingMask = IsWritingMask();

@@ -137,15 +137,15 @@ void RenderScene::Gather(DrawList& list, const Camera& camera) {
         quads.resize(count);
     }
     for (std::size_t i = 0; i < count; ++i) {
-        // The renderer, its object, then that object's parent, whose pose the object's may need. A sprite renderer,
-        // the most common, keeps what its quad comes to at its end, and gathering works that out.
+        // The renderer, its object, then the transform of that object's parent, whose matrix may place the object.
+        // A sprite renderer, the most common, keeps what its quad comes to at its end, and gathering works that out.
         if (i + 3 * kPrefetchAhead < count) Prefetch(renderers[i + 3 * kPrefetchAhead], sizeof(SpriteRenderer));
         if (i + 2 * kPrefetchAhead < count) {
             Prefetch(&renderers[i + 2 * kPrefetchAhead]->GetObject(), sizeof(SceneObject));
         }
         if (i + kPrefetchAhead < count) {
             if (const SceneObject* parent = renderers[i + kPrefetchAhead]->GetObject().Parent()) {
-                Prefetch(parent, sizeof(SceneObject));
+                Prefetch(&parent->GetTransform(), sizeof(Transform));
             }
         }
         Renderer* renderer = renderers[i];
