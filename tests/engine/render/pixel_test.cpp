@@ -265,7 +265,7 @@ TEST_F(PixelTest, AQuadWorkedOutAheadComesToWhatDrawingItInItsTurnAdds) {
 - {position: [-3, 1], components: [SpriteRenderer: {material: Materials/Scroll}]}
 - {position: [-1, 1], components: [SpriteRenderer: {material: Materials/Silhouette}]}
 - {position: [1, 1], components: [SpriteRenderer: {flipX: true}]}
-- {name: Flashed, position: [3, 1], components: [SpriteRenderer]}
+- {name: Overridden, position: [3, 1], components: [SpriteRenderer]}
 - {name: Mask, position: [0, -1], scale: [3, 1], components: [SpriteMask]}
 - {position: [-1, -1], components: [SpriteRenderer: {maskInteraction: VisibleInsideMask}]}
 - {position: [1, -1], components: [SpriteRenderer: {color: "#0f0"}]}
@@ -281,7 +281,7 @@ TEST_F(PixelTest, AQuadWorkedOutAheadComesToWhatDrawingItInItsTurnAdds) {
 )");
     Get<SpriteRenderer>("Holey").sprite = Cells(2, {kWhite, kWhite.WithAlpha(0)});
     Get<SpriteMask>("Mask").sprite = Cells(1, {kWhite});
-    Get<SpriteRenderer>("Flashed").properties.SetColor("_FlashColor", kRed);
+    Get<SpriteRenderer>("Overridden").properties.SetColor("_Color", kRed);
     const auto words = [](const DrawList& list) {
         std::vector<std::uint32_t> all;
         const auto add = [&](const auto&... values) { (all.push_back(std::bit_cast<std::uint32_t>(values)), ...); };
