@@ -134,6 +134,7 @@ void DrawList::Reset(int screenWidth, int screenHeight) {
     transform = {};
     knowsInView = false;
     paint = {};
+    knowsPaintAhead = false;
     located.fill({});
     hidingQuads.clear();
     atlas.BeginFrame();
@@ -143,17 +144,32 @@ void DrawList::Clear(const Color& color) {
     commands.push_back({.kind = DrawCommand::Kind::Clear, .clip = clips.back(), .color = color});
 }
 
+DrawList::Paint DrawList::PaintOf(const Material* material, const MaterialProperties* overrides) {
+    Paint of{.material = material, .overridden = overrides != nullptr};
+    if (material) {
+        of.additive = material->blend == Blend::Additive;
+        of.alone = material->movesUvs;
+        if (material->HasProperty(kTintProperty)) of.tint = material->GetColor(kTintProperty);
+    }
+    if (overrides && overrides->HasProperty(kTintProperty)) of.tint = overrides->GetColor(kTintProperty);
+    return of;
+}
+
+/// No material changes while a frame is drawn.
+inline const DrawList::Paint& DrawList::PaintAhead(const Material* material) {
+    if (!knowsPaintAhead || paintAhead.material != material) {
+        paintAhead = PaintOf(material, nullptr);
+        if (material && material->shader) paintAhead.style = kStyleToCome;
+        knowsPaintAhead = true;
+    }
+    return paintAhead;
+}
+
 void DrawList::ChangeMaterial(const Material* material, const MaterialProperties* overrides) {
     if (overrides && overrides->IsEmpty()) overrides = nullptr;
     if (material == paint.material && !overrides && !paint.overridden) return;
 
-    paint = {.material = material, .overridden = overrides != nullptr};
-    if (material) {
-        paint.additive = material->blend == Blend::Additive;
-        paint.alone = material->movesUvs;
-        if (material->HasProperty(kTintProperty)) paint.tint = material->GetColor(kTintProperty);
-    }
-    if (overrides && overrides->HasProperty(kTintProperty)) paint.tint = overrides->GetColor(kTintProperty);
+    paint = PaintOf(material, overrides);
     if (!material || !material->shader) return;
 
     // The first value of a name wins, so the overrides go first.
@@ -182,48 +198,76 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv,
 
 void DrawList::AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color,
                        QuadCache& cache) {
-    const Pixel tint = Tint(color, cache);
+    if (!(knowsInView && SameBits(area, inView)) && !IsInView(area)) return;
+    ReadyQuad quad;
+    switch (Lay(paint, texture, area, uv, color, cache, quad)) {
+        case Laid::Quad: return Append(quad);
+        case Laid::Blocks:
+            return AppendVisibleBlocks(*cache.place, {cache.from.x, cache.to.x, cache.uvFrom.x, cache.uvTo.x},
+                                       {cache.from.y, cache.to.y, cache.uvFrom.y, cache.uvTo.y}, quad.tint,
+                                       quad.detail);
+        case Laid::Nothing:
+        case Laid::NotKept: return;
+    }
+}
+
+bool DrawList::Ready(const Material* material, const Texture* texture, const Rect& area, const Rect& uv,
+                     const Color& color, QuadCache& cache, ReadyQuad& quad) {
+    quad.shows = false;
+    const Laid laid = Lay(PaintAhead(material), texture, area, uv, color, cache, quad);
+    quad.shows = laid == Laid::Quad;
+    return laid == Laid::Quad || laid == Laid::Nothing;
+}
+
+void DrawList::AddReady(const ReadyQuad& quad) {
+    if (quad.shows) Append(quad);
+}
+
+[[gnu::always_inline]] inline DrawList::Laid DrawList::Lay(const Paint& drawnWith, const Texture* texture, const Rect& area, const Rect& uv,
+                             const Color& color, QuadCache& cache, ReadyQuad& quad) {
+    const Pixel tint = Tint(color, drawnWith, cache);
     const bool writingMask = IsWritingMask();
-    const bool knownInView = knowsInView && SameBits(area, inView);
-    if ((tint == Pixel{} && !writingMask) || !(knownInView || IsInView(area))) return;
+    if (tint == Pixel{} && !writingMask) return Laid::Nothing;
 
     // Filling pixels is the dearest part of a frame, so a picture's empty margins are not drawn.
-    const bool marginsAreEmpty = !paint.alone && !writingMask && !(texture && texture->Repeats());
+    const bool marginsAreEmpty = !drawnWith.alone && !writingMask && !(texture && texture->Repeats());
     // Frame after frame what the quad keeps mostly still holds: only the checks of that come here, and the work of
     // filling it anew is done apart.
-    if (Holds(cache, texture, area, uv, marginsAreEmpty)) {
+    if (Holds(cache, texture, area, uv, drawnWith.alone, marginsAreEmpty)) {
         atlas.Touch(*cache.place);
+    } else if (&drawnWith != &paint) {
+        return Laid::NotKept;
     } else {
         Prepare(texture, area, uv, marginsAreEmpty, cache);
     }
-    if (!cache.shows) return;
+    if (!cache.shows) return Laid::Nothing;
     const Atlas::Place& place = *cache.place;
-    const QuadAxis across{cache.from.x, cache.to.x, cache.uvFrom.x, cache.uvTo.x};
-    const QuadAxis up{cache.from.y, cache.to.y, cache.uvFrom.y, cache.uvTo.y};
     // A plain shape never asks for the smaller levels.
-    const Detail detail = paint.alone ? Detail::Smaller
-                          : texture   ? DetailOf(*texture, area, uv)
-                                      : std::min(DetailOf(Texture::White(), area, uv), Detail::Unsure);
+    const Detail detail = drawnWith.alone ? Detail::Smaller
+                          : texture       ? DetailOf(*texture, area, uv)
+                                          : std::min(DetailOf(Texture::White(), area, uv), Detail::Unsure);
     const bool shrinks = detail == Detail::Smaller;
     // Plain drawing in full colour hides what lies under it wherever the picture is opaque. A small picture is left
     // to batch with its neighbours, unless it is drawn large.
-    const bool canCover = marginsAreEmpty && paint.style == 0 && tint.a == 255;
+    const bool canCover = marginsAreEmpty && drawnWith.style == 0 && tint.a == 255;
     if (canCover && place.coverage && !shrinks) {
-        AppendVisibleBlocks(place, across, up, tint, detail);
-        return;
+        quad.tint = tint;
+        quad.detail = detail;
+        return Laid::Blocks;
     }
     const auto pixelsShown = [&] {
         return std::abs(Vector2::Cross(transform.right, transform.up) * area.width * area.height);
     };
     const bool covers = canCover && place.opaque && (place.coverage || pixelsShown() >= kLargeOnScreen);
-    AppendQuad(place, {across.from, up.from}, {across.to, up.to}, {across.uvFrom, up.uvFrom}, {across.uvTo, up.uvTo},
-               tint, detail, covers);
-    if (!canCover || shrinks || covers) return;
-    if (place.opaque) {
-        NoteHidingQuad();
-    } else if (!place.solid.empty() && pixelsShown() >= kWorthHidingOnScreen) {
-        NoteHidingQuad(&place);
+    quad = OnScreen(place, cache.from, cache.to, cache.uvFrom, cache.uvTo, tint, detail, covers);
+    if (canCover && !shrinks && !covers) {
+        if (place.opaque) {
+            quad.hides = ReadyQuad::Hides::Whole;
+        } else if (!place.solid.empty() && pixelsShown() >= kWorthHidingOnScreen) {
+            quad.hides = ReadyQuad::Hides::WhereSolid;
+        }
     }
+    return Laid::Quad;
 }
 
 /// A large picture is drawn block by block: its empty blocks not at all, and its opaque ones without blending, which
@@ -352,9 +396,9 @@ void DrawList::Prepare(const Texture* texture, const Rect& area, const Rect& uv,
 }
 
 inline bool DrawList::Holds(const QuadCache& cache, const Texture* texture, const Rect& area, const Rect& uv,
-                            bool cropped) const {
+                            bool alone, bool cropped) const {
     return cache.place && cache.atlasGeneration == atlas.Generation() &&
-           cache.texture == (texture ? *texture : Texture::White()).Serial() && cache.alone == paint.alone &&
+           cache.texture == (texture ? *texture : Texture::White()).Serial() && cache.alone == alone &&
            cache.cropped == cropped && SameBits(cache.area, area) && SameBits(cache.uv, uv);
 }
 
@@ -366,28 +410,29 @@ const Atlas::Place& DrawList::Locate(const Texture* texture) {
     return *slot.place;
 }
 
-inline Pixel DrawList::Tint(const Color& color, QuadCache& cache) const {
-    if (cache.tinted && cache.additive == paint.additive && SameBits(cache.color, color) &&
-        SameBits(cache.paintTint, paint.tint)) {
+inline Pixel DrawList::Tint(const Color& color, const Paint& drawnWith, QuadCache& cache) {
+    if (cache.tinted && cache.additive == drawnWith.additive && SameBits(cache.color, color) &&
+        SameBits(cache.paintTint, drawnWith.tint)) {
         return cache.tint;
     }
-    return Retint(color, cache);
+    return Retint(color, drawnWith, cache);
 }
 
-Pixel DrawList::Retint(const Color& color, QuadCache& cache) const {
-    cache.tint = Tint(color);
+Pixel DrawList::Retint(const Color& color, const Paint& drawnWith, QuadCache& cache) {
+    cache.tint = Tint(color, drawnWith);
     cache.tinted = true;
-    cache.additive = paint.additive;
+    cache.additive = drawnWith.additive;
     cache.color = color;
-    cache.paintTint = paint.tint;
+    cache.paintTint = drawnWith.tint;
     return cache.tint;
 }
 
-Pixel DrawList::Tint(const Color& color) const {
-    const float alpha = Saturated(color.a * paint.tint.a);
+Pixel DrawList::Tint(const Color& color, const Paint& drawnWith) {
+    const Color& by = drawnWith.tint;
+    const float alpha = Saturated(color.a * by.a);
     // With premultiplied colours, light that hides nothing is simply a colour with no alpha.
-    return {ToByte(Saturated(color.r * paint.tint.r) * alpha), ToByte(Saturated(color.g * paint.tint.g) * alpha),
-            ToByte(Saturated(color.b * paint.tint.b) * alpha), ToByte(paint.additive ? 0 : alpha)};
+    return {ToByte(Saturated(color.r * by.r) * alpha), ToByte(Saturated(color.g * by.g) * alpha),
+            ToByte(Saturated(color.b * by.b) * alpha), ToByte(drawnWith.additive ? 0 : alpha)};
 }
 
 inline void DrawList::AppendVertex(const Atlas::Place& place, Vector2 position, Vector2 uv, Pixel tint) {
@@ -396,19 +441,39 @@ inline void DrawList::AppendVertex(const Atlas::Place& place, Vector2 position, 
         {onScreen.x, onScreen.y, place.left + uv.x * place.width, place.bottom + uv.y * place.height, tint});
 }
 
-/// As four calls of `AppendVertex` would do it, with each number worked out once.
+/// As four calls of `AppendVertex` would place them, with each number worked out once.
+inline DrawList::ReadyQuad DrawList::OnScreen(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom,
+                                              Vector2 uvTo, Pixel tint, Detail detail, bool covers) const {
+    return {.corners = {transform(from), transform({to.x, from.y}), transform(to), transform({from.x, to.y})},
+            .left = place.left + uvFrom.x * place.width,
+            .bottom = place.bottom + uvFrom.y * place.height,
+            .right = place.left + uvTo.x * place.width,
+            .top = place.bottom + uvTo.y * place.height,
+            .tint = tint,
+            .detail = detail,
+            .covers = covers,
+            .hides = ReadyQuad::Hides::Nothing,
+            .shows = true,
+            .place = &place};
+}
+
 inline void DrawList::AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo,
                                  Pixel tint, Detail detail, bool covers) {
+    Append(OnScreen(place, from, to, uvFrom, uvTo, tint, detail, covers));
+}
+
+inline void DrawList::Append(const ReadyQuad& quad) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    const float left = place.left + uvFrom.x * place.width, right = place.left + uvTo.x * place.width;
-    const float bottom = place.bottom + uvFrom.y * place.height, top = place.bottom + uvTo.y * place.height;
-    const Vector2 a = transform(from), b = transform({to.x, from.y}), c = transform(to), d = transform({from.x, to.y});
-    vertices.insert(vertices.end(), {{a.x, a.y, left, bottom, tint},
-                                     {b.x, b.y, right, bottom, tint},
-                                     {c.x, c.y, right, top, tint},
-                                     {d.x, d.y, left, top, tint}});
-    CommandFor(place.surface, covers, detail).indexCount += 6;
+    const auto& [a, b, c, d] = quad.corners;
+    vertices.insert(vertices.end(), {{a.x, a.y, quad.left, quad.bottom, quad.tint},
+                                     {b.x, b.y, quad.right, quad.bottom, quad.tint},
+                                     {c.x, c.y, quad.right, quad.top, quad.tint},
+                                     {d.x, d.y, quad.left, quad.top, quad.tint}});
+    CommandFor(quad.place->surface, quad.covers, quad.detail).indexCount += 6;
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    if (quad.hides != ReadyQuad::Hides::Nothing) {
+        NoteHidingQuad(quad.hides == ReadyQuad::Hides::WhereSolid ? quad.place : nullptr);
+    }
 }
 
 inline Detail DrawList::DetailOf(const Texture& texture, const Rect& area, const Rect& uv) const {

@@ -113,6 +113,23 @@ public:
         Pixel tint{};
     };
 
+    /// A quad that `AddQuad` with a cache would add, worked out ahead of its turn: its corners on the screen, where
+    /// they lie in the atlas, its tint, and what it asks of its command. `AddReady` then appends it as `AddQuad`
+    /// would have at that point.
+    struct ReadyQuad {
+        enum class Hides : std::uint8_t { Nothing, Whole, WhereSolid };
+
+        Vector2 corners[4];
+        float left, bottom, right, top;
+        Pixel tint;
+        Detail detail;
+        bool covers;
+        Hides hides;
+        /// Whether there is anything to append.
+        bool shows;
+        const Atlas::Place* place;
+    };
+
     /// Starts a frame, keeping the memory of the last.
     void Reset(int screenWidth, int screenHeight);
     int Width() const { return width; }
@@ -143,6 +160,14 @@ public:
     void AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color);
     /// The same, for a quad drawn again and again with the same `cache`.
     void AddQuad(const Texture* texture, const Rect& area, const Rect& uv, const Color& color, QuadCache& cache);
+    /// Works out ahead what `AddQuad` with `cache` would add under the current transform, once `material` with no
+    /// overrides is set, for an area already found in view there. False where it must wait for its turn: where the
+    /// cache does not hold, or the quad is drawn block by block. Neither the list nor what it shows changes, and the
+    /// atlas lets no place go within a frame, so the quad may be appended later in the frame, in another order.
+    bool Ready(const Material* material, const Texture* texture, const Rect& area, const Rect& uv,
+               const Color& color, QuadCache& cache, ReadyQuad& quad);
+    /// Appends a quad that `Ready` gave, under the material it was given for.
+    void AddReady(const ReadyQuad& quad);
     /// Three indices a triangle, in either winding.
     void AddTriangles(const Texture* texture, std::span<const Vertex> corners,
                       std::span<const std::uint32_t> triangles);
@@ -202,20 +227,38 @@ private:
         std::optional<MaskSide> side{};  ///< Empty while its shapes are being added.
     };
 
+    /// Where it is not yet in the list, a style stands as this.
+    static constexpr int kStyleToCome = -1;
+    /// What the quads of a cache come to.
+    enum class Laid { Nothing, Quad, Blocks, NotKept };
+
+    static Paint PaintOf(const Material* material, const MaterialProperties* overrides);
+    /// That of `material` with no overrides, kept for the frame as renderers in a row mostly share it.
+    const Paint& PaintAhead(const Material* material);
     void ChangeMaterial(const Material* material, const MaterialProperties* overrides);
     void AddValues(const MaterialProperties& properties);
     const Atlas::Place& Locate(const Texture* texture);
+    /// What a quad of `cache` in view comes to under `drawnWith` and the current transform. `quad` holds the tint and
+    /// detail of blocks too. Only under the current paint is a cache that does not hold filled anew; under another
+    /// the quad is then not kept.
+    Laid Lay(const Paint& drawnWith, const Texture* texture, const Rect& area, const Rect& uv, const Color& color,
+             QuadCache& cache, ReadyQuad& quad);
     /// Whether `cache` was filled for these, with the atlas as it is.
-    bool Holds(const QuadCache& cache, const Texture* texture, const Rect& area, const Rect& uv, bool cropped) const;
-    /// Fills `cache` anew for these.
+    bool Holds(const QuadCache& cache, const Texture* texture, const Rect& area, const Rect& uv, bool alone,
+               bool cropped) const;
+    /// Fills `cache` anew for these, under the current paint.
     void Prepare(const Texture* texture, const Rect& area, const Rect& uv, bool cropped, QuadCache& cache);
-    Pixel Tint(const Color& color) const;
+    Pixel Tint(const Color& color) const { return Tint(color, paint); }
+    static Pixel Tint(const Color& color, const Paint& drawnWith);
     /// The tint that `cache` keeps, worked out anew and kept there unless it holds.
-    Pixel Tint(const Color& color, QuadCache& cache) const;
-    Pixel Retint(const Color& color, QuadCache& cache) const;
+    static Pixel Tint(const Color& color, const Paint& drawnWith, QuadCache& cache);
+    static Pixel Retint(const Color& color, const Paint& drawnWith, QuadCache& cache);
     void AppendVertex(const Atlas::Place& place, Vector2 position, Vector2 uv, Pixel tint);
+    ReadyQuad OnScreen(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo, Pixel tint,
+                       Detail detail, bool covers) const;
     void AppendQuad(const Atlas::Place& place, Vector2 from, Vector2 to, Vector2 uvFrom, Vector2 uvTo, Pixel tint,
                     Detail detail, bool covers = false);
+    void Append(const ReadyQuad& quad);
     void AppendVisibleBlocks(const Atlas::Place& place, const QuadAxis& across, const QuadAxis& up, Pixel tint,
                              Detail detail);
     Detail DetailOf(const Texture& texture, const Rect& area, const Rect& uv) const;
@@ -244,6 +287,8 @@ private:
     Rect inView;
     bool knowsInView = false;
     Paint paint;
+    Paint paintAhead;
+    bool knowsPaintAhead = false;
     std::vector<PixelRect> clips;
     std::vector<Mask> masks;
 

@@ -110,8 +110,16 @@ void RenderScene::DrawCamera(DrawList& list, const Camera& camera) {
     SortItems();
     for (std::size_t i = 0; i < items.size(); ++i) {
         // A sprite renderer, the most common, keeps what its quad comes to at its end: drawing reads all of it.
-        if (i + kPrefetchAhead < items.size()) Prefetch(items[i + kPrefetchAhead].renderer, sizeof(SpriteRenderer));
-        DrawItem(list, camera, items[i]);
+        if (i + kPrefetchAhead < items.size() && !items[i + kPrefetchAhead].ready) {
+            Prefetch(items[i + kPrefetchAhead].renderer, sizeof(SpriteRenderer));
+        }
+        const Item& item = items[i];
+        if (item.ready) {
+            list.SetMaterial(item.material);
+            list.AddReady(quads[item.gathered]);
+        } else {
+            DrawItem(list, camera, item);
+        }
     }
     if (&camera == Camera::Main()) DebugLines::Draw(list, camera);
 
@@ -124,15 +132,20 @@ void RenderScene::Gather(DrawList& list, const Camera& camera) {
     places.clear();
     const Affine worldToScreen = camera.WorldToScreen();
     const std::size_t count = renderers.size();
+    if (toScreen.size() < count) {
+        toScreen.resize(count);
+        quads.resize(count);
+    }
     for (std::size_t i = 0; i < count; ++i) {
-        // The renderer, its object, then that object's parent, whose pose the object's may need.
-        if (i + 3 * kPrefetchAhead < count) Prefetch(renderers[i + 3 * kPrefetchAhead], sizeof(Renderer) + 64);
+        // The renderer, its object, then the transform of that object's parent, whose matrix may place the object.
+        // A sprite renderer, the most common, keeps what its quad comes to at its end, and gathering works that out.
+        if (i + 3 * kPrefetchAhead < count) Prefetch(renderers[i + 3 * kPrefetchAhead], sizeof(SpriteRenderer));
         if (i + 2 * kPrefetchAhead < count) {
             Prefetch(&renderers[i + 2 * kPrefetchAhead]->GetObject(), sizeof(SceneObject));
         }
         if (i + kPrefetchAhead < count) {
             if (const SceneObject* parent = renderers[i + kPrefetchAhead]->GetObject().Parent()) {
-                Prefetch(parent, sizeof(SceneObject));
+                Prefetch(&parent->GetTransform(), sizeof(Transform));
             }
         }
         Renderer* renderer = renderers[i];
@@ -140,17 +153,25 @@ void RenderScene::Gather(DrawList& list, const Camera& camera) {
         if (!camera.cullingMask.Contains(object.Layer())) continue;
         const Placement placement = PlacementOf(object.GetTransform());
         list.SetTransform(worldToScreen * placement.toWorld);
-        const std::optional<Rect> area = renderer->LocalArea();
-        if (area && !list.IsInView(*area)) continue;
+        const auto gathered = static_cast<std::uint32_t>(items.size());
+        // A renderer that draws one quad with its material alone works it out here, while it is at hand.
+        const Renderer::Gathered found = renderer->Gather(list, quads[gathered]);
+        if (found == Renderer::Gathered::OutOfView) continue;
 
-        const std::size_t firstKey = keys.size();
-        keys.push_back(KeyOf(*renderer, placement.depth));
-        for (const SortingGroup* group = GroupAround(*renderer); group;
-             group = GroupAround(group->GetObject().Parent())) {
-            keys.push_back(KeyOf(*group, group->GetTransform().Position().z));
+        const auto firstKey = static_cast<std::uint32_t>(keys.size());
+        SortKey outermost = KeyOf(*renderer, placement.depth);
+        if (const SortingGroup* group = GroupAround(*renderer)) {
+            keys.push_back(outermost);
+            for (; group; group = GroupAround(group->GetObject().Parent())) {
+                keys.push_back(KeyOf(*group, group->GetTransform().Position().z));
+            }
+            outermost = keys.back();
+            keys.pop_back();
+            std::reverse(keys.begin() + firstKey, keys.end());
         }
-        std::reverse(keys.begin() + firstKey, keys.end());
-        items.push_back({renderer, list.CurrentTransform(), area, keys[firstKey], firstKey, keys.size()});
+        if (found != Renderer::Gathered::Ready) toScreen[gathered] = list.CurrentTransform();
+        items.push_back({renderer, outermost, renderer->material.Get(), firstKey,
+                         static_cast<std::uint32_t>(keys.size()), gathered, found == Renderer::Gathered::Ready});
         places.push_back(i);
     }
 }
@@ -167,7 +188,7 @@ void RenderScene::SortItems() {
     const SortKey* key = keys.data();
     const auto before = [key](const Item& a, const Item& b) {
         if (a.outermost != b.outermost) return a.outermost < b.outermost;
-        return std::lexicographical_compare(key + a.firstKey + 1, key + a.endKey, key + b.firstKey + 1, key + b.endKey);
+        return std::lexicographical_compare(key + a.firstKey, key + a.endKey, key + b.firstKey, key + b.endKey);
     };
     // The renderers are kept in the order in which they were last drawn, so the items nearly always come in order
     // already and only the few that moved need shifting. A list that is far from it is sorted afresh.
@@ -184,7 +205,9 @@ void RenderScene::SortItems() {
     if (shifts > mostShifts) std::sort(items.begin(), items.end(), before);
 
     // The places the items had among the renderers, which rise as they were gathered, take them in drawing order.
+    // Mostly each stays where it was, and its own note of its place holds.
     for (std::size_t i = 0; i < items.size(); ++i) {
+        if (renderers[places[i]] == items[i].renderer) continue;
         renderers[places[i]] = items[i].renderer;
         items[i].renderer->sceneIndex = places[i];
     }
@@ -194,8 +217,8 @@ void RenderScene::DrawItem(DrawList& list, const Camera& camera, const Item& ite
     Renderer& renderer = *item.renderer;
     const bool isMasked = renderer.maskInteraction != MaskInteraction::None;
     if (isMasked) DrawMasksOf(list, camera, renderer);
-    list.SetTransform(item.toScreen);
-    if (item.area) list.MarkInView(*item.area);
+    list.SetTransform(toScreen[item.gathered]);
+    if (const std::optional<Rect> area = renderer.LocalArea()) list.MarkInView(*area);
     list.SetMaterial(renderer.material.Get(), &renderer.properties);
     Guarded(&renderer, [&] { renderer.Draw(list, camera); });
     if (isMasked) list.EndMask();

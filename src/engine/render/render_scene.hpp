@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/render/affine.hpp"
+#include "engine/render/draw_list.hpp"
 
 namespace engine {
 
 class Camera;
-class DrawList;
+class Material;
 class Renderer;
 class SceneObject;
 class Sorted;
@@ -45,16 +46,20 @@ private:
 
         auto operator<=>(const SortKey&) const = default;
     };
-    /// A renderer in view. Its keys are those of the groups it is in, from the outermost, and then its own; the
-    /// first of them is kept here too, as it nearly always decides.
+    /// A renderer in view. Its keys are those of the groups it is in, from the outermost, and then its own: the
+    /// first of them is kept here, as it nearly always decides, and the rest in `keys`, which a renderer in no
+    /// group needs none of.
     struct Item {
         Renderer* renderer;
-        Affine toScreen;
-        /// What was found in view, when the renderer gave an area.
-        std::optional<Rect> area;
         SortKey outermost;
-        std::size_t firstKey;
-        std::size_t endKey;
+        /// Its material, which a quad worked out ahead is drawn with.
+        const Material* material;
+        std::uint32_t firstKey;
+        std::uint32_t endKey;
+        /// Where it stands among what was gathered, in `toScreen` and `quads`.
+        std::uint32_t gathered;
+        /// Whether its quad was worked out ahead, so that drawing need not read the renderer.
+        bool ready;
     };
 
     void Add(Renderer& renderer);
@@ -80,6 +85,10 @@ private:
     std::vector<Camera*> camerasByDepth;
     std::vector<Item> items;
     std::vector<SortKey> keys;
+    /// In the order of gathering: the quad of an item where it was worked out ahead, and the transform from its
+    /// object's space to the screen where it was not. They keep the length of the longest list of renderers so far.
+    std::vector<Affine> toScreen;
+    std::vector<DrawList::ReadyQuad> quads;
     /// Where each item's renderer stood in `renderers` when it was gathered.
     std::vector<std::size_t> places;
 };

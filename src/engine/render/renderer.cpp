@@ -35,6 +35,11 @@ Bounds Renderer::WorldBounds() const {
     return {Vector3(box.Center(), toWorld.Translation().z), box.Size()};
 }
 
+Renderer::Gathered Renderer::Gather(DrawList& list, DrawList::ReadyQuad&) {
+    const std::optional<Rect> area = LocalArea();
+    return !area || list.IsInView(*area) ? Gathered::InView : Gathered::OutOfView;
+}
+
 const Texture* Renderer::MainTexture() const {
     return material ? material->GetTexture(kMainTextureProperty).Get() : nullptr;
 }

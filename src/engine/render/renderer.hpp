@@ -2,13 +2,13 @@
 
 #include <optional>
 
+#include "engine/render/draw_list.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sorting.hpp"
 
 namespace engine {
 
 class Camera;
-class DrawList;
 
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
@@ -33,6 +33,9 @@ public:
     /// The list comes with this renderer's material, and a transform from its object's space to the screen.
     virtual void Draw(DrawList& list, const Camera& camera) = 0;
 
+    /// What gathering for the cameras makes of it.
+    enum class Gathered { OutOfView, InView, Ready };
+
     /// Values that hold for this renderer alone, over those of its material.
     MaterialProperties properties;
     MaskInteraction maskInteraction = MaskInteraction::None;
@@ -40,6 +43,12 @@ public:
 protected:
     /// That of the material, or null.
     const Texture* MainTexture() const;
+
+    /// Tests its `LocalArea` against the view under the list's transform. One that draws a single quad may also work
+    /// it out ahead, while it is at hand, into `ready` (see `DrawList::Ready`), so that `Draw` is not called.
+    virtual Gathered Gather(DrawList& list, DrawList::ReadyQuad& ready);
+    /// Drawing it sets its material and nothing more.
+    bool IsDrawnByMaterialAlone() const { return maskInteraction == MaskInteraction::None && properties.IsEmpty(); }
 
     /// A subclass that overrides these must call them.
     void OnEnable() override;

@@ -12,6 +12,16 @@ std::optional<Rect> SpriteRenderer::LocalArea() const {
     return flipX || flipY ? Flip().Bounds(UnflippedArea()) : UnflippedArea();
 }
 
+Renderer::Gathered SpriteRenderer::Gather(DrawList& list, DrawList::ReadyQuad& ready) {
+    if (!IsPlain()) return Renderer::Gather(list, ready);
+    const Rect& area = sprite->Area();
+    if (!list.IsInView(area)) return Gathered::OutOfView;
+    return IsDrawnByMaterialAlone() && list.Ready(SharedMaterial().Get(), sprite->GetTexture().Get(), area,
+                                                  sprite->Uv(), color, quad, ready)
+               ? Gathered::Ready
+               : Gathered::InView;
+}
+
 void SpriteRenderer::Draw(DrawList& list, const Camera&) {
     if (!sprite) return;
     if (flipX || flipY) list.SetTransform(list.CurrentTransform() * Flip());

@@ -24,7 +24,11 @@ public:
     /// In units, when sliced or tiled.
     Vector2 size = Vector2::One;
 
+protected:
+    Gathered Gather(DrawList& list, DrawList::ReadyQuad& ready) override;
+
 private:
+    bool IsPlain() const { return sprite && drawMode == SpriteDrawMode::Simple && !flipX && !flipY; }
     Rect UnflippedArea() const {
         if (!sprite) return {};
         return drawMode == SpriteDrawMode::Simple ? sprite->Area() : sprite->Area(size);

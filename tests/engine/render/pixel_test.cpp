@@ -1,3 +1,4 @@
+#include <bit>
 #include <cstdlib>
 #include <functional>
 #include <numeric>
@@ -89,9 +90,16 @@ TEST_F(PixelTest, DrawsByLayerThenOrderThenDepthThenAsAuthored) {
   components: [SortingGroup: {sortingOrder: 1}]
   children: [components: [SpriteRenderer: {color: "#f00", sortingLayer: Foreground}]]
 - {position: [0, 2], components: [SpriteRenderer: {color: "#0f0", sortingOrder: 2}]}
+- name: Outer
+  position: [0, -2]
+  components: [SortingGroup]
+  children:
+    - {components: [SortingGroup: {sortingOrder: 2}], children: [components: [SpriteRenderer: {color: "#0f0"}]]}
+    - components: [SortingGroup: {sortingOrder: 1}]
+      children: [components: [SpriteRenderer: {color: "#f00", sortingOrder: 5}]]
 )");
     Shoot();
-    for (const Vector2 at : {Vector2(-3, 0), {-1, 0}, {1, 0}, {3, 0}, {0, 2}}) EXPECT_TRUE(Shows(at, kGreen));
+    for (const Vector2 at : {Vector2(-3, 0), {-1, 0}, {1, 0}, {3, 0}, {0, 2}, {0, -2}}) EXPECT_TRUE(Shows(at, kGreen));
 
     Get<SortingGroup>("Group").SetEnabled(false);
     Shoot();
@@ -243,6 +251,68 @@ TEST_F(PixelTest, ASpriteDrawnFrameAfterFrameShowsEachChangeToItsLook) {
         Shoot();
         EXPECT_TRUE(Shows({-1, 0}, step.left));
         EXPECT_TRUE(Shows({1, 0}, step.right));
+    }
+}
+
+// Frame after frame a sprite's quad is worked out ahead, while its renderer is gathered, and drawing only appends it:
+// the list must come out as one drawn the long way, into an atlas of its own, whatever the look and the material.
+TEST_F(PixelTest, AQuadWorkedOutAheadComesToWhatDrawingItInItsTurnAdds) {
+    Stage(R"(
+- {position: [-3, 3], components: [SpriteRenderer: {color: "#ff000080"}]}
+- {position: [-1, 3], components: [SpriteRenderer: {color: "#00ff0000"}]}
+- {position: [1, 3], components: [SpriteRenderer: {color: "#f00", material: Materials/Additive}]}
+- {name: Own, position: [3, 3], rotation: 30, components: [SpriteRenderer: {material: Materials/Sprite}]}
+- {position: [-3, 1], components: [SpriteRenderer: {material: Materials/Scroll}]}
+- {position: [-1, 1], components: [SpriteRenderer: {material: Materials/Silhouette}]}
+- {position: [1, 1], components: [SpriteRenderer: {flipX: true}]}
+- {name: Overridden, position: [3, 1], components: [SpriteRenderer]}
+- {name: Mask, position: [0, -1], scale: [3, 1], components: [SpriteMask]}
+- {position: [-1, -1], components: [SpriteRenderer: {maskInteraction: VisibleInsideMask}]}
+- {position: [1, -1], components: [SpriteRenderer: {color: "#0f0"}]}
+- name: Group
+  position: [0, -3]
+  components: [SortingGroup: {sortingOrder: -1}]
+  children:
+    - {position: [-1, 0], components: [SpriteRenderer: {sortingOrder: 2}]}
+    - {position: [1, 0], components: [SpriteRenderer: {sortingOrder: 1}]}
+- {name: Holey, position: [3, -3], scale: [2, 2], components: [SpriteRenderer]}
+- {position: [2.5, -3, 0.5], scale: [0.5, 0.5], components: [SpriteRenderer: {color: "#f00"}]}
+- {name: Solid, position: [0, 0, 1], scale: [8, 8], components: [SpriteRenderer: {color: "#00f"}]}
+)");
+    Get<SpriteRenderer>("Holey").sprite = Cells(2, {kWhite, kWhite.WithAlpha(0)});
+    Get<SpriteMask>("Mask").sprite = Cells(1, {kWhite});
+    Get<SpriteRenderer>("Overridden").properties.SetColor("_Color", kRed);
+    const auto words = [](const DrawList& list) {
+        std::vector<std::uint32_t> all;
+        const auto add = [&](const auto&... values) { (all.push_back(std::bit_cast<std::uint32_t>(values)), ...); };
+        for (const ScreenVertex& v : list.Vertices()) add(v.x, v.y, v.u, v.v, v.tint);
+        all.insert(all.end(), list.Indices().begin(), list.Indices().end());
+        for (const DrawCommand& c : list.Commands()) {
+            add(c.kind, c.clip.x, c.clip.y, c.clip.width, c.clip.height, c.surface, c.style, c.maskLevel, c.cutoff,
+                c.firstIndex, c.indexCount);
+            all.push_back(c.shrinks | c.fullSizeOnly << 1 | c.runShrinks << 2 | c.covers << 3);
+        }
+        return all;
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } steps[] = {
+        {"none", [] {}},
+        {"material's tint", [&] { Get<SpriteRenderer>("Own").OwnMaterial().SetColor("_Color", kGreen); }},
+        {"colour", [&] { Get<SpriteRenderer>("Solid").color = kRed.WithAlpha(0.5f); }},
+    };
+    DrawList kept;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        RenderScene::Current().Draw(kept);
+        RenderScene::Current().Draw(kept);
+        const std::vector<std::uint32_t> ahead = words(kept);
+        DrawList fresh;
+        RenderScene::Current().Draw(fresh);
+        EXPECT_EQ(ahead, words(fresh));
+        EXPECT_GT(fresh.Vertices().size(), 4 * 12u);
     }
 }
 
