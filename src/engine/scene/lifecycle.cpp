@@ -302,9 +302,10 @@ void Lifecycle::RunList(Hook which) {
     bool anyIdle = false;
     const std::size_t count = members.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // Thousands of pieces may hear a hook, each a component and an object somewhere in memory.
-        if (i + 2 * kPrefetchAhead < count) Prefetch(members[i + 2 * kPrefetchAhead], 128);
-        if (i + kPrefetchAhead < count) Prefetch(&members[i + kPrefetchAhead]->GetObject(), sizeof(SceneObject));
+        // Thousands of pieces may hear a hook, each a component and an object somewhere in memory. A hook reads the
+        // first few lines of its component, where a class keeps what its hooks read, and of its object the transform.
+        if (i + 2 * kPrefetchAhead < count) Prefetch(members[i + 2 * kPrefetchAhead], 192);
+        if (i + kPrefetchAhead < count) Prefetch(&members[i + kPrefetchAhead]->GetTransform(), sizeof(Transform));
         Component* component = members[i];
         if (component->life.running) {
             Guarded(component, [component] { (component->*hook)(); });

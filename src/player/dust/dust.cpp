@@ -306,8 +306,9 @@ void Dust::HandleRigidbodySimulated(bool simulated) {
 }
 
 void Dust::HandleCameraVisiblityInfo() {
-    if (!cameraController) cameraController = KelbotCameraController::Instance();
-    SetVisible(!cameraController || cameraController->GetDustAwakeRect().Contains(GetTransform().Position()));
+    KelbotCameraController* camera = cameraController;
+    if (!camera) cameraController = camera = KelbotCameraController::Instance();
+    SetVisible(!camera || camera->GetDustAwakeRect().Contains(GetTransform().Position()));
 }
 
 void Dust::SetVisible(bool value) {

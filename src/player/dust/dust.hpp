@@ -59,10 +59,20 @@ public:
     void UnBind(PoolableObject& poolable) override;
     void OnEvent(DustOwnerDeadEventMessage message) override;
 
+    // What the step and frame hooks read comes first, so that a piece's hooks find it on one or two lines of memory.
+    StateID state = StateID::Despawn;
+
+private:
+    bool _visible = false;
+    Ref<KelbotCameraController> cameraController;
+
+public:
+    Ref<Rigidbody2D> _cachedRigidbody2D;
+    Asset<DustSettings> settings;
+
     /// Takes the random colour and the random turn.
     Ref<SpriteRenderer> mainSpriteRenderer;
     std::vector<Ref<SpriteRenderer>> subSpriteRenderes;
-    Ref<Rigidbody2D> _cachedRigidbody2D;
     Ref<BoxCollider2D> boxCollider2D;
     Ref<Lifetime> lifetime;
     Ref<PoolableObject> poolableObject;
@@ -70,7 +80,6 @@ public:
     /// Optional: plays "PartsGet" when the piece arrives.
     Ref<Animator> m_PartsGetAnimator;
     DustType dustType = DustType::Undef;
-    Asset<DustSettings> settings;
     Asset<DustColorSchemes> dustColorSchemes;
     float baseScale = 0.5f;
     Curve randomScaleFrequency = Curve::EaseInOut(0, 0, 1, 1);
@@ -82,7 +91,6 @@ public:
 
     /// Written by the spawner.
     std::string itemCollectionId;
-    StateID state = StateID::Despawn;
 
 private:
     void OnCreate() override { state = StateID::Despawn; }
@@ -125,8 +133,6 @@ private:
     int initialMainSpriteRendererSordingOrder = 0;
     std::vector<int> initialSubSpriteRenderersSortingOrder;
 
-    Ref<KelbotCameraController> cameraController;
-    bool _visible = false;
     Ref<IDustSweeper> dustSweeper;
     float timeSweepStart = 0;
     Vector2 sweepStartPosition;

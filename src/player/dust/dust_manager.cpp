@@ -64,7 +64,9 @@ void DustManager::GetNearests(DustList& results, Vector3 position, int maxCount,
 void DustManager::OnEvent(DustSpawnEventMessage message) { allDust.emplace_back(message.dust); }
 
 void DustManager::OnEvent(DustDespawnEventMessage message) {
-    const auto entry = std::find(allDust.begin(), allDust.end(), message.dust);
+    const Dust* const gone = message.dust;
+    const auto entry = gone ? std::ranges::find_if(allDust, [&](const Ref<Dust>& dust) { return Refers(dust, *gone); })
+                            : std::ranges::find(allDust, nullptr);
     if (entry != allDust.end()) allDust.erase(entry);
 }
 

@@ -36,6 +36,12 @@ public:
     /// Appends them.
     void GetValids(DustList& results) const;
 
+    /// Whether the entry's target is `dust`. Ids are never reused, so no entry of another piece carries its id, and
+    /// a search reads the target of none but the entries that do.
+    static bool Refers(const Ref<Dust>& entry, const Dust& dust) {
+        return entry.InstanceId() == dust.InstanceId() && entry == &dust;
+    }
+
     Dust* GetNearest(Vector3 position) const;
     /// Nearest first. `preFilter` chooses the pieces that compete; `postFilter` thins out the winners.
     DustList GetNearests(Vector3 position, int maxCount, float maxRange, const Predicate& preFilter = {},

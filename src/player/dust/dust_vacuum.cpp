@@ -17,13 +17,15 @@ void DustVacuum::DustSqrMagnitude::Set(Dust* piece, const Transform& other) {
 bool DustVacuum::IsSweepingAnyDust() const { return DustManager::Instance()->GetSweepingDustCount(this) > 0; }
 
 bool DustVacuum::AddOnce(std::vector<Ref<Dust>>& list, Dust* dust) {
-    if (!dust || std::find(list.begin(), list.end(), dust) != list.end()) return false;
+    const auto listed = [dust](const Ref<Dust>& entry) { return DustManager::Refers(entry, *dust); };
+    if (!dust || std::ranges::any_of(list, listed)) return false;
     list.emplace_back(dust);
     return true;
 }
 
 bool DustVacuum::Remove(std::vector<Ref<Dust>>& list, const Dust* dust) {
-    return dust && std::erase_if(list, [dust](const Ref<Dust>& listed) { return listed.Get() == dust; }) > 0;
+    return dust &&
+           std::erase_if(list, [dust](const Ref<Dust>& entry) { return DustManager::Refers(entry, *dust); }) > 0;
 }
 
 void DustVacuum::StartWatchingSweepArea() {

@@ -21,12 +21,16 @@ public:
 
     float timeLength = Math::Infinity;
     float timeRemain = 0;
+
+private:
+    // Beside the two above, which the frame hook reads with it.
+    float _startLifetime = 0;
+
+public:
     TimeoutEvent onTimeout;
 
 private:
     void OnFrame() override;
-
-    float _startLifetime = 0;
 };
 
 }  // namespace kelbot

@@ -58,6 +58,49 @@ TEST_F(Queries, RoundShapesAreRoundToARay) {
     EXPECT_THAT(hit.normal, IsAt(0.6f, 0.8f));
 }
 
+// A cast passes a piece by only where the piece lies wholly beside, behind or beyond its way: just inside the rounding
+// of a turned piece it hits, just outside it misses, whichever way the cast goes.
+TEST_F(Queries, ACastGrazesARoundedTurnedPiece) {
+    constexpr float turn = 30, radius = 0.25f;
+    BoxCollider2D& piece = Box({0, 0}, {1, 0.5f});
+    piece.SetEdgeRadius(radius);
+    piece.GetTransform().SetLocalEulerAngles({0, 0, turn});
+    // How far the piece reaches from its centre across a way at `angle` degrees.
+    const auto reach = [&](float angle) {
+        const float away = (angle + 90 - turn) * Math::Deg2Rad;
+        return 0.5f * std::abs(std::cos(away)) + 0.25f * std::abs(std::sin(away)) + radius;
+    };
+    const Vector2 diagonal = Vector2(1, 1).Normalized(), aside = Vector2(-1, 1).Normalized();
+    const Vector2 down = Vector2(1, -1).Normalized(), downAside = Vector2(1, 1).Normalized();
+    // The corner farthest to the left, and how far a cast along its height goes to the rounding beside it.
+    const Vector2 left = Quaternion::Euler(0, 0, turn) * Vector3(-0.5f, 0.25f, 0);
+    const float toLeft = 5 + left.x - radius;
+    const struct {
+        Vector2 origin, direction;
+        float distance;
+        bool hits;
+    } casts[] = {
+        {{-5, reach(0) - 0.01f}, Vector2::Right, Math::Infinity, true},
+        {{-5, reach(0) + 0.01f}, Vector2::Right, Math::Infinity, false},
+        {{5, -reach(0) + 0.01f}, Vector2::Left, Math::Infinity, true},
+        {{5, -reach(0) - 0.01f}, Vector2::Left, Math::Infinity, false},
+        {-5 * diagonal + (reach(45) - 0.01f) * aside, diagonal, Math::Infinity, true},
+        {-5 * diagonal + (reach(45) + 0.01f) * aside, diagonal, Math::Infinity, false},
+        {-5 * diagonal - (reach(45) - 0.01f) * aside, diagonal, Math::Infinity, true},
+        {-5 * diagonal - (reach(45) + 0.01f) * aside, diagonal, Math::Infinity, false},
+        {-5 * down + (reach(-45) - 0.01f) * downAside, down, Math::Infinity, true},
+        {-5 * down - (reach(-45) + 0.01f) * downAside, down, Math::Infinity, false},
+        {{-5, left.y}, Vector2::Right, toLeft + 0.01f, true},
+        {{-5, left.y}, Vector2::Right, toLeft - 0.01f, false},
+        {{left.x - radius - 0.01f, left.y}, Vector2::Left, Math::Infinity, false},
+        {{left.x - radius + 0.01f, left.y}, Vector2::Left, Math::Infinity, true},
+    };
+    for (const auto& cast : casts) {
+        const RaycastHit2D hit = Physics2D::Raycast(cast.origin, cast.direction, cast.distance);
+        EXPECT_EQ(hit.collider == &piece, cast.hits) << cast.origin.x << ", " << cast.origin.y << " " << cast.distance;
+    }
+}
+
 TEST_F(Queries, APolygonHasHolesAndFollowsTheTurnAboutY) {
     SceneObject& object = Make(R"(components:
       - PolygonCollider2D:

@@ -15,6 +15,8 @@ constexpr float kSpeck = 0.001f;
 constexpr float kTouching = 2e-4f;
 /// The room that an overlap found without the nearest points must have to spare, beyond any rounding of theirs.
 constexpr float kDeepInside = 0.01f;
+/// How far beside, behind or beyond a sweep's way a piece must lie to be missed with no search, beyond any rounding.
+constexpr float kClearOfWay = 0.01f;
 
 b2Vec2 Normalized(b2Vec2 vector) {
     vector.Normalize();
@@ -45,6 +47,29 @@ Convex Sliver(b2Vec2 start, b2Vec2 end) {
     const std::array corners{start - along - across, end + along - across, end + along + across,
                              start - along + across};
     return Convex::Polygon(corners);
+}
+
+/// Where a placed piece begins and ends along a unit axis, its rounding included.
+b2Vec2 SpanAlong(const Placed& piece, b2Vec2 axis) {
+    const b2Vec2 local = b2MulT(piece.pose.q, axis);
+    const float origin = b2Dot(axis, piece.pose.p);
+    float low = b2Dot(local, piece.shape.vertices[0]), high = low;
+    for (int i = 1; i < piece.shape.count; ++i) {
+        const float along = b2Dot(local, piece.shape.vertices[i]);
+        low = std::min(low, along);
+        high = std::max(high, along);
+    }
+    return {origin + low - piece.shape.radius, origin + high + piece.shape.radius};
+}
+
+/// Whether the target lies wholly beside the way that the mover sweeps, or behind or beyond it, so that they never
+/// come near.
+bool ClearOfWay(const Placed& mover, b2Vec2 direction, float maxDistance, const Placed& target) {
+    const b2Vec2 across = direction.Skew();
+    const b2Vec2 moverAcross = SpanAlong(mover, across), targetAcross = SpanAlong(target, across);
+    if (targetAcross.x > moverAcross.y + kClearOfWay || targetAcross.y < moverAcross.x - kClearOfWay) return true;
+    const b2Vec2 moverAlong = SpanAlong(mover, direction), targetAlong = SpanAlong(target, direction);
+    return targetAlong.x > moverAlong.y + maxDistance + kClearOfWay || targetAlong.y < moverAlong.x - kClearOfWay;
 }
 
 /// The nearest points of the two polygons, without their radii.
@@ -247,6 +272,8 @@ bool Overlap(const Placed& a, const Placed& b, float margin) {
 }
 
 std::optional<SweepHit> Sweep(const Placed& mover, b2Vec2 direction, float maxDistance, const Placed& target) {
+    // What lies apart along an axis stays apart as the mover goes, so the search below could never meet it.
+    if (ClearOfWay(mover, direction, maxDistance, target)) return std::nullopt;
     // The test for an overlap at the start finds the cores' nearest points, which are also the first round's.
     const b2DistanceOutput start = CoreDistance(mover, target);
     if (Overlap(mover, target, 0, start)) return SweepHit{mover.pose.p, -direction, 0};

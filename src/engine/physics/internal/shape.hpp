@@ -73,23 +73,25 @@ public:
     /// In the world. There must be parts.
     b2AABB Bounds() const;
 
+    // Up to `form`, what the sweep over the pairs and the search for trigger overlaps read, on one or two lines.
     Collider2D& collider;
-    Form form;
-    /// From the collider's space to its body's.
-    Affine map;
-    int layer = 0;
     /// The object of its body, or its own if it has none. Shapes of one family never touch each other.
     const SceneObject* family = nullptr;
     /// Whether `family` is the collider's own object, as it is for most, so that the contact report need not read
     /// the collider to tell.
     bool familyIsOwn = false;
     void SetFamily(const SceneObject& object);
-    /// Breaks ties in the order of results.
-    uint32_t serial = 0;
-    std::vector<Shape*> ignored;
+    int layer = 0;
     /// The head and the length of the list that PairTable keeps for it.
     Pair* firstPair = nullptr;
     int pairCount = 0;
+    /// Breaks ties in the order of results.
+    uint32_t serial = 0;
+    std::vector<Shape*> ignored;
+
+    Form form;
+    /// From the collider's space to its body's.
+    Affine map;
 
 private:
     friend class Body;
