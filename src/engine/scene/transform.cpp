@@ -167,6 +167,9 @@ void Transform::Recompute() const {
     const bool asOwn = !parent || (parent->IsPlainRoot() && IsPlain(localMatrix));
     localToWorld = asOwn ? localMatrix : parent->LocalToWorld() * localMatrix;
     stale = false;
+    // One further up is sure of what lies below it only while the parent is stale too, and the parent has then just
+    // been worked out and told its own parent; a plain folder has none.
+    if (parent) parent->staleBelow = false;
 }
 
 void Transform::RecomputeTurn() const {
@@ -176,6 +179,7 @@ void Transform::RecomputeTurn() const {
         if (parent->turnStale) parent->RecomputeTurn();
         worldRotation = parent->worldRotation * ThroughScale(localRotation, parent->worldScale);
         worldScale = parent->worldScale * localScale;
+        parent->staleBelow = false;
     }
     turnStale = false;
 }
@@ -183,7 +187,9 @@ void Transform::RecomputeTurn() const {
 void Transform::MarkStale() {
     if (stale && turnStale) return;
     stale = turnStale = true;
+    if (staleBelow) return;
     for (SceneObject* child : object.children) child->transform.MarkStale();
+    staleBelow = true;
 }
 
 void Transform::Written(unsigned channels) {

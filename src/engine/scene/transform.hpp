@@ -104,21 +104,26 @@ private:
     Quaternion localRotation;
     Vector3 localScale = Vector3::One;
 
+    // The marks lie beside the local pose, so that showing a pose writes one stretch of memory.
     /// When one of these is set, so is that of every descendant. Drawing wants the matrix alone, so the turn and the
     /// scale in the world are worked out only when asked for.
     mutable bool stale = true;
     mutable bool turnStale = true;
-    mutable Quaternion worldRotation;
-    mutable Vector3 worldScale;
-    mutable Matrix4x4 localToWorld;
     /// Set when the local pose is written. A child that its parent carries along keeps its own matrix.
     mutable bool localStale = true;
     /// Set when the local rotation or scale is written: until then only the translation of the local matrix changes,
     /// which the matrix holds as it is, so that a body that moves without turning costs no new rotation.
     mutable bool localTurnStale = true;
-    mutable Matrix4x4 localMatrix;
     /// Whether the local pose is exactly the origin, unturned and of scale 1; -1 until asked for after a write.
     mutable signed char plainPose = -1;
+    /// Set while every descendant is known to be stale in both ways, so that marking this one need not visit them: a
+    /// child that works out its matrix or its turn clears it. Parts that only ride along, as drawing places them, stay
+    /// stale from one pose to the next.
+    mutable bool staleBelow = false;
+    mutable Quaternion worldRotation;
+    mutable Vector3 worldScale;
+    mutable Matrix4x4 localToWorld;
+    mutable Matrix4x4 localMatrix;
 };
 
 }  // namespace engine

@@ -101,5 +101,68 @@ TEST_F(Transforms, AChildsMatrixFollowsEveryWriteToItsOwnPoseAndItsParents) {
     }
 }
 
+
+TEST_F(Transforms, PartsBelowAShownPoseSeeItHoweverLittleOfThemWasAskedForBetween) {
+    Load("- {name: root, position: [1, 2], children: [{name: mid, position: [0, 1], rotation: 20, children: "
+         "[{name: leaf, position: [2, 0], rotation: 30}]}]}\n- {name: other, position: [5, 5]}");
+    Transform& root = Find("root").GetTransform();
+    Transform& mid = Find("mid").GetTransform();
+    Transform& leaf = Find("leaf").GetTransform();
+    // Worked out anew from the root down, every time.
+    const auto chain = [](const Transform& transform) {
+        std::vector<const Transform*> parts;
+        for (const Transform* part = &transform; part; part = part->Parent()) parts.insert(parts.begin(), part);
+        return parts;
+    };
+    const auto matrix = [&](const Transform& transform) {
+        Matrix4x4 product = Matrix4x4::Identity;
+        for (const Transform* part : chain(transform)) {
+            const Matrix4x4 own = Matrix4x4::TRS(part->LocalPosition(), part->LocalRotation(), part->LocalScale());
+            product = part->Parent() ? product * own : own;
+        }
+        return product;
+    };
+    const auto turn = [&](const Transform& transform) {
+        Quaternion product = Quaternion::Identity;
+        for (const Transform* part : chain(transform)) {
+            product = part->Parent() ? product * part->LocalRotation() : part->LocalRotation();
+        }
+        return product;
+    };
+    // What is read between two poses shown, each read after the pose: only some of the parts work theirs out.
+    const std::vector<std::pair<const char*, std::function<void()>>> reads{
+        {"nothing", [] {}},
+        {"the leaf's matrix", [&] { EXPECT_EQ(leaf.LocalToWorld(), matrix(leaf)); }},
+        {"nothing again", [] {}},
+        {"the leaf's turn", [&] { EXPECT_EQ(leaf.Rotation(), turn(leaf)); }},
+        {"the middle's turn", [&] { EXPECT_EQ(mid.Rotation(), turn(mid)); }},
+        {"the middle's matrix", [&] { EXPECT_EQ(mid.LocalToWorld(), matrix(mid)); }},
+        {"the root's matrix", [&] { EXPECT_EQ(root.LocalToWorld(), matrix(root)); }},
+        {"the leaf moves under another", [&] {
+             EXPECT_EQ(leaf.Position(), matrix(leaf).Translation());
+             Find("leaf").SetParent(&Find("other"), false);
+             EXPECT_EQ(leaf.LocalToWorld(), matrix(leaf));
+             Find("leaf").SetParent(&Find("mid"), false);
+         }},
+        {"the leaf's place", [&] { EXPECT_EQ(leaf.Position(), matrix(leaf).Translation()); }},
+    };
+    float angle = 0;
+    for (const auto& [what, read] : reads) {
+        SCOPED_TRACE(what);
+        angle += 15;
+        root.ShowPose({angle / 10, 2, 0}, Quaternion::AroundZ(angle));
+        read();
+        for (const Transform* part : {&root, &mid, &leaf}) {
+            EXPECT_EQ(part->LocalToWorld(), matrix(*part));
+            EXPECT_EQ(part->Rotation(), turn(*part));
+        }
+        // Shown again after all was worked out, then read piece by piece.
+        root.ShowPose({angle / 10, 3, 0}, Quaternion::AroundZ(-angle));
+        read();
+    }
+    EXPECT_EQ(leaf.LocalToWorld(), matrix(leaf));
+    EXPECT_EQ(mid.Rotation(), turn(mid));
+}
+
 }  // namespace
 }  // namespace engine

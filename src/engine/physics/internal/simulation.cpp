@@ -85,19 +85,7 @@ void Simulation::ForEachBody(const std::vector<Rigidbody2D*>& list, F visit) {
             Prefetch(ahead.body.get(), sizeof(Body));
             if constexpr (showsPoses) Prefetch(&ahead.GetObject(), sizeof(SceneObject));
         }
-        if (i + kPrefetchAhead < count) {
-            const Rigidbody2D& ahead = *list[i + kPrefetchAhead];
-            Prefetch(ahead.body->Solver(), sizeof(b2Body));
-            if constexpr (showsPoses) Prefetch(ahead.GetObject().Children().data());
-        }
-        // A pose shown marks the transforms below it as stale, which reads only the start of each.
-        if constexpr (showsPoses) {
-            if (i + kPrefetchAhead / 2 < count) {
-                for (const SceneObject* child : list[i + kPrefetchAhead / 2]->GetObject().Children()) {
-                    Prefetch(&child->GetTransform(), 128);
-                }
-            }
-        }
+        if (i + kPrefetchAhead < count) Prefetch(list[i + kPrefetchAhead]->body->Solver(), sizeof(b2Body));
         visit(*list[i]);
     }
 }

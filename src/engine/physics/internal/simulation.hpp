@@ -47,7 +47,7 @@ public:
 
 private:
     /// Visits the bodies in order, asking ahead for what a visit reads: the component and the solver's body, and, for
-    /// a visit that shows a pose, the object and the transforms below it.
+    /// a visit that shows a pose, the object.
     template <bool showsPoses = true, class F>
     static void ForEachBody(const std::vector<Rigidbody2D*>& list, F visit);
 
