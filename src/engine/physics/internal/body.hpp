@@ -95,11 +95,12 @@ private:
     void Conclude();
     void PinFrozenAxes();
 
+    // Together, for whoever reads the pose.
+    b2Body* solver = nullptr;
+    Angle rotation;
     const BodySettings& settings;
     World* world = nullptr;
-    b2Body* solver = nullptr;
     std::vector<Shape*> shapes;
-    Angle rotation;
     Angle spin;
     b2Vec2 keptVelocity{0, 0};
     std::optional<b2Vec2> chosenCenter;
