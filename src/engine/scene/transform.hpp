@@ -96,6 +96,7 @@ private:
     void RecomputeLocal() const;
     void RecomputeTurn() const;
     void MarkStale();
+    void MarkBelowStale();
     void Written(unsigned channels);
     void Announce(const TransformChange& change);
 

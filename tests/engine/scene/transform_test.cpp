@@ -46,7 +46,7 @@ TEST_F(Transforms, UnderAPlainFolderAPoseLandsWhereTheWholeWayThroughItsSpaceWou
         return words;
     };
     for (const Vector3 position : {Vector3(3.5f, -2, 0), Vector3(-0.0f, 0, -0.0f), Vector3(1e-40f, -7, 0),
-                                   Vector3(inf, 1, 0), Vector3(nan, 0, 0)}) {
+                                   Vector3(inf, 1, 0), Vector3(nan, 0, 0), Vector3(1, 2, -0.0f), Vector3(0, -1, inf)}) {
         for (const Quaternion rotation : {Quaternion::AroundZ(30), Quaternion::AroundZ(-30), Quaternion{0, -0.0f, 1, 0},
                                           Quaternion{-0.0f, 0, -0.0f, 1}}) {
             SCOPED_TRACE(Format("{0} {1} {2} / {3} {4} {5} {6}", position.x, position.y, position.z, rotation.x,
