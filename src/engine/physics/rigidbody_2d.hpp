@@ -159,11 +159,12 @@ private:
     /// Cleared whenever `tilt` is written.
     bool hasShownRotation = false;
     bool inBetween = false;
+    /// Asked for by whoever steers the body each step.
+    bool simulated = true;
+    bool interpolate = false;
     physics::BodySettings settings;
     /// The part of the transform's rotation that is not about z, such as the half turn of something facing left.
     Quaternion tilt;
-    bool interpolate = false;
-    bool simulated = true;
     bool listed = false;
     /// Only a body that has been created hears of its own end, so only such a body takes colliders in.
     bool created = false;
