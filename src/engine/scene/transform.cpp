@@ -52,11 +52,10 @@ inline bool IsPlain(Quaternion q) { return None(FaultsOf(q)); }
 
 inline bool IsPlain(Vector3 v, Quaternion q) { return None(FaultsOf(v) | FaultsOf(q)); }
 
-/// Every number plain: then the identity times the matrix gives it back to the bit, since each product with 0 is a
-/// zero that adding leaves no trace of.
-bool IsPlain(const Matrix4x4& matrix) {
+/// The numbers of a matrix but its translation, whose last row a pose's matrix keeps at (0, 0, 0, 1).
+bool IsPlainTurn(const Matrix4x4& matrix) {
     Lanes faults{};
-    for (int column = 0; column < 4; ++column) {
+    for (int column = 0; column < 3; ++column) {
         const float* m = matrix.m + 4 * column;
         faults |= Faults(LanesOf({m[0], m[1], m[2], m[3]}));
     }
@@ -169,9 +168,15 @@ void Transform::ShowPose(Vector3 position, Quaternion rotation, Vector3 scale) {
     ShowPose(position, rotation);
 }
 
+bool Transform::IsLocalTurnPlain() const {
+    if (localTurnPlain < 0) localTurnPlain = IsPlainTurn(localMatrix);
+    return localTurnPlain != 0;
+}
+
 void Transform::RecomputeLocal() const {
     if (localTurnStale) {
         localMatrix = Matrix4x4::TRS(localPosition, localRotation, localScale);
+        localTurnPlain = -1;
         localTurnStale = false;
     } else {
         localMatrix.m[12] = localPosition.x;
@@ -183,10 +188,11 @@ void Transform::RecomputeLocal() const {
 
 void Transform::Recompute() const {
     if (localStale) RecomputeLocal();
-    // A plain folder's matrix is the identity to the bit.
+    // A plain folder's matrix is the identity to the bit, and times a matrix of plain numbers gives that matrix back:
+    // each product with 0 is a zero that adding leaves no trace of. The translation is the local position as it is.
     const Transform* parent = Parent();
-    const bool asOwn = !parent || (parent->IsPlainRoot() && IsPlain(localMatrix));
-    localToWorld = asOwn ? localMatrix : parent->LocalToWorld() * localMatrix;
+    worldIsOwn = !parent || (parent->IsPlainRoot() && IsPlain(localPosition) && IsLocalTurnPlain());
+    if (!worldIsOwn) localToWorld = parent->LocalToWorld() * localMatrix;
     stale = false;
     // One further up is sure of what lies below it only while the parent is stale too, and the parent has then just
     // been worked out and told its own parent; a plain folder has none.

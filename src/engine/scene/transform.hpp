@@ -56,7 +56,7 @@ public:
 
     const Matrix4x4& LocalToWorld() const {
         if (stale) Recompute();
-        return localToWorld;
+        return worldIsOwn ? localMatrix : localToWorld;
     }
     Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
     /// Whether `LocalToWorld` is known as it stands, with no need to work it out.
@@ -91,6 +91,7 @@ private:
     /// Without a parent, at the origin, unturned and of scale 1, exactly.
     bool IsPlainRoot() const;
     bool IsPlainPose() const;
+    bool IsLocalTurnPlain() const;
     void ShowPose(Vector3 position, Quaternion rotation, Vector3 scale);
     void Recompute() const;
     void RecomputeLocal() const;
@@ -121,6 +122,12 @@ private:
     /// child that works out its matrix or its turn clears it. Parts that only ride along, as drawing places them, stay
     /// stale from one pose to the next.
     mutable bool staleBelow = false;
+    /// Set while the matrix in the world is the local matrix itself, as for a root or an object right under a plain
+    /// folder; `localToWorld` is then not kept.
+    mutable bool worldIsOwn = false;
+    /// Whether every number of the local matrix but its translation is plain, which a new translation alone keeps; -1
+    /// until asked for after the rest is made anew.
+    mutable signed char localTurnPlain = -1;
     mutable Quaternion worldRotation;
     mutable Vector3 worldScale;
     mutable Matrix4x4 localToWorld;

@@ -58,6 +58,10 @@ TEST_F(Transforms, UnderAPlainFolderAPoseLandsWhereTheWholeWayThroughItsSpaceWou
             EXPECT_EQ(bits(piece.LocalToWorld()), bits(folder.LocalToWorld() * own));
             piece.SetPosition(position);
             EXPECT_EQ(bits(piece.LocalPosition()), bits(folder.InverseTransformPoint(position)));
+            // Moved alone, so that its matrix takes the new translation and keeps the rest.
+            piece.ShowPose({2, -0.5f, 1}, rotation.Normalized());
+            const Matrix4x4 moved = Matrix4x4::TRS(piece.LocalPosition(), piece.LocalRotation(), piece.LocalScale());
+            EXPECT_EQ(bits(piece.LocalToWorld()), bits(folder.LocalToWorld() * moved));
         }
     }
     // A folder that is moved, and moved back, is no longer or again plain.
