@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/internal/body.hpp"
@@ -52,7 +51,8 @@ void Rigidbody2D::SetPosition(Vector2 position) {
     if (!body->IsRunning()) return GetTransform().SetPosition({position, GetTransform().Position().z});
     TakeWrites();
     body->SetPosition(ToSolver(position));
-    beforeStep.position = position;
+    BeforeStep().position = position;
+    NoteTruePose();
 }
 
 float Rigidbody2D::Rotation() const {
@@ -70,19 +70,22 @@ void Rigidbody2D::SetRotation(float degrees) {
     }
     TakeWrites();
     body->SetRotation(degrees);
-    beforeStep.rotation = degrees;
+    BeforeStep().rotation = degrees;
+    NoteTruePose();
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
     if (!body->IsRunning()) return;
     TakeWrites();
     body->MoveTo(ToSolver(position));
+    NoteTruePose();  // a static body is there at once
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
     if (!body->IsRunning()) return;
     TakeWrites();
     body->TurnTo(degrees);
+    NoteTruePose();
 }
 
 Vector2 Rigidbody2D::Velocity() const { return FromSolver(body->Velocity()); }
@@ -115,8 +118,9 @@ void Rigidbody2D::SetSimulated(bool value) {
 
 void Rigidbody2D::SetInterpolate(bool value) {
     if (std::exchange(interpolate, value) == value || !body->IsRunning()) return;
-    ShowTruePose();
-    beforeStep = TruePose();
+    ShowTruePose(Simulation::Get().StepSide());
+    BeforeStep() = TruePose();
+    NoteTruePose();
     Relist();
 }
 
@@ -226,7 +230,7 @@ void Rigidbody2D::Enter() {
 void Rigidbody2D::Leave() {
     if (!body->IsRunning()) return;
     TakeWrites();
-    ShowTruePose();
+    ShowTruePose(Simulation::Get().StepSide());
     body->Stop();
     Simulation& simulation = Simulation::Get();
     simulation.Unlist(*this);
@@ -257,21 +261,27 @@ void Rigidbody2D::TakeWrites() {
 }
 
 void Rigidbody2D::FollowTransform(unsigned channels) {
+    if (!channels) return;
     const Transform& transform = GetTransform();
+    Pose& before = BeforeStep();
     if (channels & TransformChange::Position) {
         const Vector3 position = transform.Position();
         body->SetPosition(ToSolver(position));
         shown.position = position;
-        beforeStep.position = FromSolver(body->Position());
+        before.position = FromSolver(body->Position());
         depth = position.z;
     }
     if (channels & TransformChange::Rotation) {
         shown.rotation = physics::AngleOf(transform, body->Rotation());
         body->SetRotation(shown.rotation);
-        beforeStep.rotation = body->Rotation();
+        before.rotation = body->Rotation();
         const Quaternion rest = (Quaternion::AroundZ(-shown.rotation) * transform.Rotation()).Normalized();
-        if (std::isfinite(rest.w)) tilt = rest;
+        if (std::isfinite(rest.w)) {
+            tilt = rest;
+            hasShownRotation = false;
+        }
     }
+    NoteTruePose();
 }
 
 unsigned Rigidbody2D::StrayedChannels() const {
@@ -286,21 +296,25 @@ unsigned Rigidbody2D::StrayedChannels() const {
 
 Rigidbody2D::Pose Rigidbody2D::TruePose() const { return {FromSolver(body->Position()), body->Rotation()}; }
 
+Rigidbody2D::Pose& Rigidbody2D::BeforeStep() { return stepPoses[Simulation::Get().StepSide()]; }
+
+// Whatever moves a body between steps notes its pose here, so that it is the pose where the next step starts.
+void Rigidbody2D::NoteTruePose() { stepPoses[Simulation::Get().StepSide() ^ 1] = TruePose(); }
+
 void Rigidbody2D::Show(Pose pose) {
     shown = pose;
     // Compared bit for bit, so that the rotation shown is exactly what it would be if it were made anew.
-    if (!hasShownRotation || std::bit_cast<std::uint32_t>(pose.rotation) != std::bit_cast<std::uint32_t>(shownAngle) ||
-        std::memcmp(&tilt, &shownTilt, sizeof tilt) != 0) {
+    if (!hasShownRotation || std::bit_cast<std::uint32_t>(pose.rotation) != std::bit_cast<std::uint32_t>(shownAngle)) {
         shownRotation = Quaternion::AroundZ(pose.rotation) * tilt;
         shownAngle = pose.rotation;
-        shownTilt = tilt;
         hasShownRotation = true;
     }
     GetTransform().ShowPose({pose.position, depth}, shownRotation);
 }
 
-void Rigidbody2D::ShowStep() {
+void Rigidbody2D::ShowStep(unsigned side) {
     const Pose pose = TruePose();
+    stepPoses[side ^ 1] = pose;
     if (!pose.Is(shown)) return Show(pose);
     if (nesting == 0) return;
     // The body above may have carried the transform off. A dynamic body has a life of its own; others ride along.
@@ -311,17 +325,17 @@ void Rigidbody2D::ShowStep() {
     }
 }
 
-void Rigidbody2D::ShowBetweenSteps(float fraction) {
-    const Pose pose = TruePose();
-    if (pose.Is(beforeStep)) return;
-    Show({Vector2::Lerp(beforeStep.position, pose.position, fraction),
-          Math::Lerp(beforeStep.rotation, pose.rotation, fraction)});
+void Rigidbody2D::ShowBetweenSteps(float fraction, unsigned side) {
+    const Pose& pose = stepPoses[side ^ 1];
+    const Pose& before = stepPoses[side];
+    if (pose.Is(before)) return;
+    Show({Vector2::Lerp(before.position, pose.position, fraction), Math::Lerp(before.rotation, pose.rotation, fraction)});
     inBetween = true;
 }
 
-void Rigidbody2D::ShowTruePose() {
+void Rigidbody2D::ShowTruePose(unsigned side) {
     inBetween = false;
-    if (const Pose pose = TruePose(); !pose.Is(shown)) Show(pose);
+    if (const Pose& pose = stepPoses[side ^ 1]; !pose.Is(shown)) Show(pose);
 }
 
 }  // namespace engine

@@ -130,31 +130,41 @@ private:
     void FollowTransform(unsigned channels);
     /// The channels in which the transform has left the pose last shown.
     unsigned StrayedChannels() const;
+    /// From the solver.
     Pose TruePose() const;
+    /// The pose at the start of the last step, which the poses between steps leave from.
+    Pose& BeforeStep();
+    /// Keeps the true pose as the one that the next step starts from.
+    void NoteTruePose();
     void Show(Pose pose);
-    void ShowStep();
-    void ShowBetweenSteps(float fraction);
-    void ShowTruePose();
+    /// `side` tells which of the poses about the steps is the one before the last.
+    void ShowStep(unsigned side);
+    void ShowBetweenSteps(float fraction, unsigned side);
+    void ShowTruePose(unsigned side);
 
-    physics::BodySettings settings;
+    // What the passes that show poses read comes first, after the component's own.
     std::unique_ptr<physics::Body> body;
     /// What the transform was last given or found at.
     Pose shown;
     float depth = 0;
-    /// The part of the transform's rotation that is not about z, such as the half turn of something facing left.
-    Quaternion tilt;
-    /// The rotation last shown, and the angle and tilt it was made of: most bodies keep theirs from step to step.
+    /// The pose before the last step, and the solver's pose since that step ended, which whatever moves the body
+    /// between steps keeps up: the next step starts from it, and between steps it is the true pose with no look at the
+    /// solver. The simulation tells which is which, and swaps them as a step starts.
+    Pose stepPoses[2];
+    /// The rotation last shown, and the angle it was made of with `tilt`: most bodies keep theirs from step to step.
     Quaternion shownRotation;
     float shownAngle = 0;
-    Quaternion shownTilt;
-    bool hasShownRotation = false;
     /// How many bodies there are above this one.
     int nesting = 0;
-
-    Pose beforeStep;
+    /// Cleared whenever `tilt` is written.
+    bool hasShownRotation = false;
     bool inBetween = false;
-    bool interpolate = false;
+    /// Asked for by whoever steers the body each step.
     bool simulated = true;
+    bool interpolate = false;
+    physics::BodySettings settings;
+    /// The part of the transform's rotation that is not about z, such as the half turn of something facing left.
+    Quaternion tilt;
     bool listed = false;
     /// Only a body that has been created hears of its own end, so only such a body takes colliders in.
     bool created = false;

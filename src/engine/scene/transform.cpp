@@ -22,24 +22,44 @@ bool HasBits(float value, std::uint32_t bits) { return std::bit_cast<std::uint32
 
 constexpr std::uint32_t kZeroBits = 0, kOneBits = 0x3f800000u;
 
-/// 1 unless the number is finite and not -0: turning such a number by the identity and shifting it by +0 gives it back
-/// to the bit, where a -0 could come back as +0 and an infinity make a NaN of its neighbours. Told with no branch, as
-/// a pose's numbers are told together every time a pose is shown.
-inline std::uint32_t Fault(float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
-    return static_cast<std::uint32_t>(bits == 0x80000000u) | ((bits & 0x7f800000u) == 0x7f800000u);
+/// Four numbers at a time, as their bits.
+using Lanes = std::uint32_t __attribute__((vector_size(16)));
+
+/// The lanes that hold a number that is -0 or not finite: turning a plain number by the identity and shifting it by +0
+/// gives it back to the bit, where a -0 could come back as +0 and an infinity make a NaN of its neighbours. Told four at
+/// a time with no branch, as a pose's numbers are told together every time a pose is shown.
+inline Lanes Faults(Lanes bits) { return (bits == 0x80000000u) | ((bits & 0x7f800000u) == 0x7f800000u); }
+
+inline bool None(Lanes faults) {
+    std::uint64_t halves[2];
+    std::memcpy(halves, &faults, sizeof halves);
+    return (halves[0] | halves[1]) == 0;
 }
 
-inline bool IsPlain(Vector3 v) { return (Fault(v.x) | Fault(v.y) | Fault(v.z)) == 0; }
+inline Lanes LanesOf(const float (&four)[4]) {
+    Lanes lanes;
+    std::memcpy(&lanes, four, sizeof lanes);
+    return lanes;
+}
 
-inline bool IsPlain(Quaternion q) { return (Fault(q.x) | Fault(q.y) | Fault(q.z) | Fault(q.w)) == 0; }
+inline Lanes FaultsOf(Vector3 v) { return Faults(LanesOf({v.x, v.y, v.z, 0})); }
 
-/// Every number plain: then the identity times the matrix gives it back to the bit, since each product with 0 is a
-/// zero that adding leaves no trace of.
-bool IsPlain(const Matrix4x4& matrix) {
-    std::uint32_t faults = 0;
-    for (const float value : matrix.m) faults |= Fault(value);
-    return faults == 0;
+inline Lanes FaultsOf(Quaternion q) { return Faults(LanesOf({q.x, q.y, q.z, q.w})); }
+
+inline bool IsPlain(Vector3 v) { return None(FaultsOf(v)); }
+
+inline bool IsPlain(Quaternion q) { return None(FaultsOf(q)); }
+
+inline bool IsPlain(Vector3 v, Quaternion q) { return None(FaultsOf(v) | FaultsOf(q)); }
+
+/// The numbers of a matrix but its translation, whose last row a pose's matrix keeps at (0, 0, 0, 1).
+bool IsPlainTurn(const Matrix4x4& matrix) {
+    Lanes faults{};
+    for (int column = 0; column < 3; ++column) {
+        const float* m = matrix.m + 4 * column;
+        faults |= Faults(LanesOf({m[0], m[1], m[2], m[3]}));
+    }
+    return None(faults);
 }
 
 }  // namespace
@@ -95,7 +115,7 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 
 void Transform::ShowPose(Vector3 position, Quaternion rotation) {
     const Transform* parent = Parent();
-    const bool asGiven = !parent || (parent->IsPlainRoot() && IsPlain(position) && IsPlain(rotation));
+    const bool asGiven = !parent || (parent->IsPlainRoot() && IsPlain(position, rotation));
     localPosition = asGiven ? position : ThroughParent(position);
     const Quaternion turn = asGiven ? rotation : ThroughParent(rotation);
     localTurnStale = localTurnStale || std::memcmp(&turn, &localRotation, sizeof turn) != 0;
@@ -148,9 +168,15 @@ void Transform::ShowPose(Vector3 position, Quaternion rotation, Vector3 scale) {
     ShowPose(position, rotation);
 }
 
+bool Transform::IsLocalTurnPlain() const {
+    if (localTurnPlain < 0) localTurnPlain = IsPlainTurn(localMatrix);
+    return localTurnPlain != 0;
+}
+
 void Transform::RecomputeLocal() const {
     if (localTurnStale) {
         localMatrix = Matrix4x4::TRS(localPosition, localRotation, localScale);
+        localTurnPlain = -1;
         localTurnStale = false;
     } else {
         localMatrix.m[12] = localPosition.x;
@@ -162,11 +188,15 @@ void Transform::RecomputeLocal() const {
 
 void Transform::Recompute() const {
     if (localStale) RecomputeLocal();
-    // A plain folder's matrix is the identity to the bit.
+    // A plain folder's matrix is the identity to the bit, and times a matrix of plain numbers gives that matrix back:
+    // each product with 0 is a zero that adding leaves no trace of. The translation is the local position as it is.
     const Transform* parent = Parent();
-    const bool asOwn = !parent || (parent->IsPlainRoot() && IsPlain(localMatrix));
-    localToWorld = asOwn ? localMatrix : parent->LocalToWorld() * localMatrix;
+    worldIsOwn = !parent || (parent->IsPlainRoot() && IsPlain(localPosition) && IsLocalTurnPlain());
+    if (!worldIsOwn) localToWorld = parent->LocalToWorld() * localMatrix;
     stale = false;
+    // One further up is sure of what lies below it only while the parent is stale too, and the parent has then just
+    // been worked out and told its own parent; a plain folder has none.
+    if (parent) parent->staleBelow = false;
 }
 
 void Transform::RecomputeTurn() const {
@@ -176,6 +206,7 @@ void Transform::RecomputeTurn() const {
         if (parent->turnStale) parent->RecomputeTurn();
         worldRotation = parent->worldRotation * ThroughScale(localRotation, parent->worldScale);
         worldScale = parent->worldScale * localScale;
+        parent->staleBelow = false;
     }
     turnStale = false;
 }
@@ -183,7 +214,12 @@ void Transform::RecomputeTurn() const {
 void Transform::MarkStale() {
     if (stale && turnStale) return;
     stale = turnStale = true;
+    if (!staleBelow) MarkBelowStale();
+}
+
+void Transform::MarkBelowStale() {
     for (SceneObject* child : object.children) child->transform.MarkStale();
+    staleBelow = true;
 }
 
 void Transform::Written(unsigned channels) {

@@ -56,7 +56,7 @@ public:
 
     const Matrix4x4& LocalToWorld() const {
         if (stale) Recompute();
-        return localToWorld;
+        return worldIsOwn ? localMatrix : localToWorld;
     }
     Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
     /// Whether `LocalToWorld` is known as it stands, with no need to work it out.
@@ -91,11 +91,13 @@ private:
     /// Without a parent, at the origin, unturned and of scale 1, exactly.
     bool IsPlainRoot() const;
     bool IsPlainPose() const;
+    bool IsLocalTurnPlain() const;
     void ShowPose(Vector3 position, Quaternion rotation, Vector3 scale);
     void Recompute() const;
     void RecomputeLocal() const;
     void RecomputeTurn() const;
     void MarkStale();
+    void MarkBelowStale();
     void Written(unsigned channels);
     void Announce(const TransformChange& change);
 
@@ -104,21 +106,32 @@ private:
     Quaternion localRotation;
     Vector3 localScale = Vector3::One;
 
+    // The marks lie beside the local pose, so that showing a pose writes one stretch of memory.
     /// When one of these is set, so is that of every descendant. Drawing wants the matrix alone, so the turn and the
     /// scale in the world are worked out only when asked for.
     mutable bool stale = true;
     mutable bool turnStale = true;
-    mutable Quaternion worldRotation;
-    mutable Vector3 worldScale;
-    mutable Matrix4x4 localToWorld;
     /// Set when the local pose is written. A child that its parent carries along keeps its own matrix.
     mutable bool localStale = true;
     /// Set when the local rotation or scale is written: until then only the translation of the local matrix changes,
     /// which the matrix holds as it is, so that a body that moves without turning costs no new rotation.
     mutable bool localTurnStale = true;
-    mutable Matrix4x4 localMatrix;
     /// Whether the local pose is exactly the origin, unturned and of scale 1; -1 until asked for after a write.
     mutable signed char plainPose = -1;
+    /// Set while every descendant is known to be stale in both ways, so that marking this one need not visit them: a
+    /// child that works out its matrix or its turn clears it. Parts that only ride along, as drawing places them, stay
+    /// stale from one pose to the next.
+    mutable bool staleBelow = false;
+    /// Set while the matrix in the world is the local matrix itself, as for a root or an object right under a plain
+    /// folder; `localToWorld` is then not kept.
+    mutable bool worldIsOwn = false;
+    /// Whether every number of the local matrix but its translation is plain, which a new translation alone keeps; -1
+    /// until asked for after the rest is made anew.
+    mutable signed char localTurnPlain = -1;
+    mutable Quaternion worldRotation;
+    mutable Vector3 worldScale;
+    mutable Matrix4x4 localToWorld;
+    mutable Matrix4x4 localMatrix;
 };
 
 }  // namespace engine

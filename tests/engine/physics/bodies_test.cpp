@@ -179,6 +179,68 @@ TEST_F(Bodies, InterpolationIsSmoothAndLeavesTheSimulationAlone) {
     EXPECT_THAT(transform.Right().XY(), IsAt(-1, 0));
 }
 
+/// Runs a write once, in the next fixed step's hooks.
+class StepHook : public Component {
+public:
+    std::function<void()> then;
+
+private:
+    void OnFixedStep() override {
+        if (then) std::exchange(then, {})();
+    }
+};
+
+TEST_F(Bodies, AStepShownBetweenStepsLeavesFromWhereTheBodyWasPutBeforeIt) {
+    // A frame as long as a step shows the pose before its step; one twice as long, that before its second step.
+    struct Case {
+        const char* what;
+        RigidbodyType2D type;
+        bool moves, turns;  // to (4, 1) and to 30 degrees
+        std::function<void(Rigidbody2D&)> write;
+    };
+    const Case cases[] = {
+        {"teleported", Kinematic, true, false, [](Rigidbody2D& body) { body.SetPosition({4, 1}); }},
+        {"turned", Kinematic, false, true, [](Rigidbody2D& body) { body.SetRotation(30); }},
+        {"its transform written", Kinematic, true, true,
+         [](Rigidbody2D& body) { body.GetTransform().SetPositionAndRotation({4, 1}, Quaternion::AroundZ(30)); }},
+        {"moved while static", Static, true, false, [](Rigidbody2D& body) { body.MovePosition({4, 1}); }},
+        {"turned while static", Static, false, true, [](Rigidbody2D& body) { body.MoveRotation(30); }},
+        {"placed while disabled", Kinematic, true, true, [](Rigidbody2D& body) {
+             body.SetEnabled(false);
+             body.GetTransform().SetPositionAndRotation({4, 1}, Quaternion::AroundZ(30));
+             body.SetEnabled(true);
+         }},
+        {"placed while not interpolated", Kinematic, true, false, [](Rigidbody2D& body) {
+             body.SetInterpolate(false);
+             body.SetPosition({4, 1});
+             body.SetInterpolate(true);
+         }},
+    };
+    for (const Case& test : cases) {
+        for (const bool inHook : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", test.what, inHook ? " in a step's hook" : " between frames"));
+            Rigidbody2D& body = Crate({0, 0}, test.type);
+            body.SetInterpolate(true);
+            if (test.type == Kinematic) body.SetVelocity({6, 0});
+            Steps(3);
+            const Vector2 start = test.moves ? Vector2(4, 1) : body.Position();
+            const float angle = test.turns ? 30 : 0;
+            if (inHook) {
+                body.GetObject().AddComponent<StepHook>().then = [&] { test.write(body); };
+            } else {
+                test.write(body);
+            }
+            const Transform& transform = body.GetTransform();
+            Steps();
+            EXPECT_THAT(transform.Position().XY(), IsNear(start, 1e-5f));
+            EXPECT_NEAR(transform.EulerAngles().z, angle, 1e-3f);
+            Frames(1, 0.04);
+            EXPECT_THAT(transform.Position().XY(), IsNear(start + body.Velocity() * 0.04f, 1e-4f));
+            DestroyImmediate(body.GetObject());
+        }
+    }
+}
+
 TEST_F(Bodies, AFastBallDoesNotPassAThinWall) {
     Physics2D::SetGravity({0, 0});
     for (const RigidbodyType2D wallType : {Static, Kinematic, Dynamic}) {

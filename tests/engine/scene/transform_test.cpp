@@ -46,7 +46,7 @@ TEST_F(Transforms, UnderAPlainFolderAPoseLandsWhereTheWholeWayThroughItsSpaceWou
         return words;
     };
     for (const Vector3 position : {Vector3(3.5f, -2, 0), Vector3(-0.0f, 0, -0.0f), Vector3(1e-40f, -7, 0),
-                                   Vector3(inf, 1, 0), Vector3(nan, 0, 0)}) {
+                                   Vector3(inf, 1, 0), Vector3(nan, 0, 0), Vector3(1, 2, -0.0f), Vector3(0, -1, inf)}) {
         for (const Quaternion rotation : {Quaternion::AroundZ(30), Quaternion::AroundZ(-30), Quaternion{0, -0.0f, 1, 0},
                                           Quaternion{-0.0f, 0, -0.0f, 1}}) {
             SCOPED_TRACE(Format("{0} {1} {2} / {3} {4} {5} {6}", position.x, position.y, position.z, rotation.x,
@@ -58,6 +58,10 @@ TEST_F(Transforms, UnderAPlainFolderAPoseLandsWhereTheWholeWayThroughItsSpaceWou
             EXPECT_EQ(bits(piece.LocalToWorld()), bits(folder.LocalToWorld() * own));
             piece.SetPosition(position);
             EXPECT_EQ(bits(piece.LocalPosition()), bits(folder.InverseTransformPoint(position)));
+            // Moved alone, so that its matrix takes the new translation and keeps the rest.
+            piece.ShowPose({2, -0.5f, 1}, rotation.Normalized());
+            const Matrix4x4 moved = Matrix4x4::TRS(piece.LocalPosition(), piece.LocalRotation(), piece.LocalScale());
+            EXPECT_EQ(bits(piece.LocalToWorld()), bits(folder.LocalToWorld() * moved));
         }
     }
     // A folder that is moved, and moved back, is no longer or again plain.
@@ -99,6 +103,69 @@ TEST_F(Transforms, AChildsMatrixFollowsEveryWriteToItsOwnPoseAndItsParents) {
         write();
         EXPECT_EQ(child.LocalToWorld(), expected());
     }
+}
+
+
+TEST_F(Transforms, PartsBelowAShownPoseSeeItHoweverLittleOfThemWasAskedForBetween) {
+    Load("- {name: root, position: [1, 2], children: [{name: mid, position: [0, 1], rotation: 20, children: "
+         "[{name: leaf, position: [2, 0], rotation: 30}]}]}\n- {name: other, position: [5, 5]}");
+    Transform& root = Find("root").GetTransform();
+    Transform& mid = Find("mid").GetTransform();
+    Transform& leaf = Find("leaf").GetTransform();
+    // Worked out anew from the root down, every time.
+    const auto chain = [](const Transform& transform) {
+        std::vector<const Transform*> parts;
+        for (const Transform* part = &transform; part; part = part->Parent()) parts.insert(parts.begin(), part);
+        return parts;
+    };
+    const auto matrix = [&](const Transform& transform) {
+        Matrix4x4 product = Matrix4x4::Identity;
+        for (const Transform* part : chain(transform)) {
+            const Matrix4x4 own = Matrix4x4::TRS(part->LocalPosition(), part->LocalRotation(), part->LocalScale());
+            product = part->Parent() ? product * own : own;
+        }
+        return product;
+    };
+    const auto turn = [&](const Transform& transform) {
+        Quaternion product = Quaternion::Identity;
+        for (const Transform* part : chain(transform)) {
+            product = part->Parent() ? product * part->LocalRotation() : part->LocalRotation();
+        }
+        return product;
+    };
+    // What is read between two poses shown, each read after the pose: only some of the parts work theirs out.
+    const std::vector<std::pair<const char*, std::function<void()>>> reads{
+        {"nothing", [] {}},
+        {"the leaf's matrix", [&] { EXPECT_EQ(leaf.LocalToWorld(), matrix(leaf)); }},
+        {"nothing again", [] {}},
+        {"the leaf's turn", [&] { EXPECT_EQ(leaf.Rotation(), turn(leaf)); }},
+        {"the middle's turn", [&] { EXPECT_EQ(mid.Rotation(), turn(mid)); }},
+        {"the middle's matrix", [&] { EXPECT_EQ(mid.LocalToWorld(), matrix(mid)); }},
+        {"the root's matrix", [&] { EXPECT_EQ(root.LocalToWorld(), matrix(root)); }},
+        {"the leaf moves under another", [&] {
+             EXPECT_EQ(leaf.Position(), matrix(leaf).Translation());
+             Find("leaf").SetParent(&Find("other"), false);
+             EXPECT_EQ(leaf.LocalToWorld(), matrix(leaf));
+             Find("leaf").SetParent(&Find("mid"), false);
+         }},
+        {"the leaf's place", [&] { EXPECT_EQ(leaf.Position(), matrix(leaf).Translation()); }},
+    };
+    float angle = 0;
+    for (const auto& [what, read] : reads) {
+        SCOPED_TRACE(what);
+        angle += 15;
+        root.ShowPose({angle / 10, 2, 0}, Quaternion::AroundZ(angle));
+        read();
+        for (const Transform* part : {&root, &mid, &leaf}) {
+            EXPECT_EQ(part->LocalToWorld(), matrix(*part));
+            EXPECT_EQ(part->Rotation(), turn(*part));
+        }
+        // Shown again after all was worked out, then read piece by piece.
+        root.ShowPose({angle / 10, 3, 0}, Quaternion::AroundZ(-angle));
+        read();
+    }
+    EXPECT_EQ(leaf.LocalToWorld(), matrix(leaf));
+    EXPECT_EQ(mid.Rotation(), turn(mid));
 }
 
 }  // namespace

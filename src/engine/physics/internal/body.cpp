@@ -11,8 +11,6 @@
 namespace engine::physics {
 namespace {
 
-constexpr float kRadiansPerDegree = b2_pi / 180;
-
 b2BodyType SolverType(RigidbodyType2D type) {
     switch (type) {
         case RigidbodyType2D::Dynamic: return b2_dynamicBody;
@@ -42,10 +40,6 @@ float Body::Angle::Set(float newDegrees) {
     degrees = newDegrees;
     radians = newDegrees * kRadiansPerDegree;
     return radians;
-}
-
-float Body::Angle::Degrees(float currentRadians) const {
-    return currentRadians == radians ? degrees : currentRadians / kRadiansPerDegree;
 }
 
 void Body::Start(World& newWorld, b2Vec2 position, float degrees) {

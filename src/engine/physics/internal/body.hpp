@@ -15,6 +15,8 @@ namespace engine::physics {
 class Shape;
 class World;
 
+inline constexpr float kRadiansPerDegree = b2_pi / 180;
+
 /// Owns a joint of the solver, and reads as empty once the solver has dropped it along with one of its bodies.
 class JointSlot {
 public:
@@ -80,7 +82,9 @@ private:
     /// Remembers an angle in both units, because the conversion does not survive a round trip.
     struct Angle {
         float Set(float newDegrees);
-        float Degrees(float currentRadians) const;
+        float Degrees(float currentRadians) const {
+            return currentRadians == radians ? degrees : currentRadians / kRadiansPerDegree;
+        }
 
         float degrees = 0;
         float radians = 0;
@@ -95,11 +99,12 @@ private:
     void Conclude();
     void PinFrozenAxes();
 
+    // Together, for whoever reads the pose.
+    b2Body* solver = nullptr;
+    Angle rotation;
     const BodySettings& settings;
     World* world = nullptr;
-    b2Body* solver = nullptr;
     std::vector<Shape*> shapes;
-    Angle rotation;
     Angle spin;
     b2Vec2 keptVelocity{0, 0};
     std::optional<b2Vec2> chosenCenter;

@@ -75,28 +75,18 @@ void Simulation::Unlist(Rigidbody2D& body) {
     std::erase(interpolated, &body);
 }
 
-template <bool showsPoses, class F>
+template <bool readsSolver, class F>
 void Simulation::ForEachBody(const std::vector<Rigidbody2D*>& list, F visit) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + 3 * kPrefetchAhead < count) Prefetch(list[i + 3 * kPrefetchAhead], sizeof(Rigidbody2D));
         if (i + 2 * kPrefetchAhead < count) {
             const Rigidbody2D& ahead = *list[i + 2 * kPrefetchAhead];
-            Prefetch(ahead.body.get(), sizeof(Body));
-            if constexpr (showsPoses) Prefetch(&ahead.GetObject(), sizeof(SceneObject));
+            if constexpr (readsSolver) Prefetch(ahead.body.get(), sizeof(Body));
+            Prefetch(&ahead.GetObject(), sizeof(SceneObject));
         }
-        if (i + kPrefetchAhead < count) {
-            const Rigidbody2D& ahead = *list[i + kPrefetchAhead];
-            Prefetch(ahead.body->Solver(), sizeof(b2Body));
-            if constexpr (showsPoses) Prefetch(ahead.GetObject().Children().data());
-        }
-        // A pose shown marks the transforms below it as stale, which reads only the start of each.
-        if constexpr (showsPoses) {
-            if (i + kPrefetchAhead / 2 < count) {
-                for (const SceneObject* child : list[i + kPrefetchAhead / 2]->GetObject().Children()) {
-                    Prefetch(&child->GetTransform(), 128);
-                }
-            }
+        if constexpr (readsSolver) {
+            if (i + kPrefetchAhead < count) Prefetch(list[i + kPrefetchAhead]->body->Solver(), sizeof(b2Body));
         }
         visit(*list[i]);
     }
@@ -104,17 +94,18 @@ void Simulation::ForEachBody(const std::vector<Rigidbody2D*>& list, F visit) {
 
 void Simulation::ShowTruePoses() {
     Sync();
-    ForEachBody(interpolated, [](Rigidbody2D& body) {
-        if (body.inBetween) body.ShowTruePose();
+    ForEachBody<false>(interpolated, [side = stepSide](Rigidbody2D& body) {
+        if (body.inBetween) body.ShowTruePose(side);
     });
 }
 
 void Simulation::Step() {
     Sync();
     for (HingeJoint2D* hinge : hinges) hinge->Connect();
-    ForEachBody<false>(interpolated, [](Rigidbody2D& body) { body.beforeStep = body.TruePose(); });
+    // Each body has kept its pose since the last step, through whatever moved it since: the step starts from there.
+    const unsigned side = stepSide ^= 1;
     world.Step(Time::FixedDelta());
-    ForEachBody(bodies, [](Rigidbody2D& body) { body.ShowStep(); });
+    ForEachBody<true>(bodies, [side](Rigidbody2D& body) { body.ShowStep(side); });
     world.FindTriggerOverlaps();
     reporter.Gather(world);
 }
@@ -122,7 +113,8 @@ void Simulation::Step() {
 void Simulation::ShowPosesBetweenSteps() {
     Sync();
     const float fraction = Time::StepFraction();
-    ForEachBody(interpolated, [fraction](Rigidbody2D& body) { body.ShowBetweenSteps(fraction); });
+    ForEachBody<false>(interpolated,
+                       [fraction, side = stepSide](Rigidbody2D& body) { body.ShowBetweenSteps(fraction, side); });
 }
 
 void Simulation::Refresh() {

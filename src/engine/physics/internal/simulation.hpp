@@ -27,6 +27,8 @@ public:
     std::uint32_t SyncCount() const { return syncCount; }
     /// Whether something that entered the simulation at that count follows its transform at once.
     bool SyncsAtOnce(std::uint32_t enteredAt) const { return autoSync || enteredAt == syncCount; }
+    /// Which of a body's two poses about the steps is the one before the last step.
+    unsigned StepSide() const { return stepSide; }
 
     void Queue(Rigidbody2D& body);
     void Queue(Collider2D& collider);
@@ -46,9 +48,9 @@ public:
     std::vector<TilemapCollider2D*> tilemaps;
 
 private:
-    /// Visits the bodies in order, asking ahead for what a visit reads: the component and the solver's body, and, for
-    /// a visit that shows a pose, the object and the transforms below it.
-    template <bool showsPoses = true, class F>
+    /// Visits the bodies in order, asking ahead for what a visit that shows a pose reads: the component, the object
+    /// and, for a visit that reads the solver, the solver's body.
+    template <bool readsSolver, class F>
     static void ForEachBody(const std::vector<Rigidbody2D*>& list, F visit);
 
     /// In both, a body comes after the bodies above it.
@@ -61,6 +63,7 @@ private:
     std::vector<Ref<Collider2D>> deferredColliders;
     bool autoSync = true;
     std::uint32_t syncCount = 1;
+    unsigned stepSide = 0;
 };
 
 }  // namespace engine::physics
