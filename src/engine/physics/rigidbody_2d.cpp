@@ -88,7 +88,7 @@ void Rigidbody2D::MoveRotation(float degrees) {
     NoteTruePose();
 }
 
-Vector2 Rigidbody2D::Velocity() const { return FromSolver(body->Velocity()); }
+Vector2 Rigidbody2D::Velocity() const { return FromSolver(solver ? solver->GetLinearVelocity() : body->Velocity()); }
 void Rigidbody2D::SetVelocity(Vector2 velocity) { body->SetVelocity(ToSolver(velocity)); }
 float Rigidbody2D::AngularVelocity() const { return body->AngularVelocity(); }
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) { body->SetAngularVelocity(degreesPerSecond); }
@@ -222,6 +222,7 @@ void Rigidbody2D::Enter() {
     if (body->IsRunning()) return;
     Simulation& simulation = Simulation::Get();
     body->Start(simulation.world, ToSolver(Position()), Rotation());
+    solver = body->Solver();
     FollowTransform(TransformChange::Pose);
     enteredAt = simulation.SyncCount();
     Relist();
@@ -232,6 +233,7 @@ void Rigidbody2D::Leave() {
     TakeWrites();
     ShowTruePose(Simulation::Get().StepSide());
     body->Stop();
+    solver = nullptr;
     Simulation& simulation = Simulation::Get();
     simulation.Unlist(*this);
     // The exit hooks may change the list of shapes.

@@ -6,6 +6,9 @@
 #include "engine/physics/body_settings.hpp"
 #include "engine/physics/contacts.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/prefetch.hpp"
+
+class b2Body;
 
 namespace engine {
 
@@ -68,6 +71,11 @@ public:
     /// A body that is not simulated touches nothing and is found by no query.
     bool Simulated() const { return simulated; }
     void SetSimulated(bool value);
+    /// Asks for what reading its velocity, its type and whether it is simulated reads, ahead of a hook that steers it.
+    void AskAheadForSteering() const {
+        Prefetch(&simulated);
+        Prefetch(&solver);
+    }
     /// Whether the transform shows a pose between the last two steps, outside the steps.
     bool Interpolate() const { return interpolate; }
     void SetInterpolate(bool value);
@@ -163,6 +171,9 @@ private:
     bool simulated = true;
     bool interpolate = false;
     physics::BodySettings settings;
+    /// The solver's body while it runs, as `body` holds it, beside what the hooks that steer the body each step read,
+    /// so that they reach its velocity with one hop.
+    b2Body* solver = nullptr;
     /// The part of the transform's rotation that is not about z, such as the half turn of something facing left.
     Quaternion tilt;
     bool listed = false;

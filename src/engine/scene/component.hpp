@@ -68,6 +68,9 @@ public:
     virtual void OnFrame() {}
     virtual void OnAfterFrame() {}
     virtual void OnPanel() {}
+    /// A little before a per-frame hook runs, asks for what it will read beyond the first lines of this component, and
+    /// says whether it reads the object's place in the world too, which the caller then asks for.
+    virtual bool AskAhead(Hook) const { return true; }
     virtual void OnDisable() {}
     /// The object stopped being active. Comes after `OnDisable`, and to disabled components too.
     virtual void OnDeactivate() {}

@@ -251,6 +251,11 @@ bool Lifecycle::RunsBefore(const Component* a, const Component* b) {
     return std::pair(a->life.order, a->InstanceId()) < std::pair(b->life.order, b->InstanceId());
 }
 
+void Lifecycle::AskAheadForPlace(const SceneObject& object) {
+    Prefetch(&object.transform, sizeof(Transform));
+    Prefetch(&object.parent);
+}
+
 void Lifecycle::RunPendingStarts() {
     while (!pendingStarts.empty() && starting.empty()) {
         starting.swap(pendingStarts);
@@ -299,25 +304,30 @@ void Lifecycle::RunList(Hook which) {
         }
     }
 
-    bool anyIdle = false;
+    // Those before the first that was idle when visited stay listed; one that has stopped since leaves next time.
+    std::size_t firstIdle = members.size();
     const std::size_t count = members.size();
     for (std::size_t i = 0; i < count; ++i) {
         // Thousands of pieces may hear a hook, each a component and an object somewhere in memory. A hook reads the
-        // first few lines of its component, where a class keeps what its hooks read, and of its object the transform.
+        // first few lines of its component, where a class keeps what its hooks read, then what the class asks for.
         if (i + 2 * kPrefetchAhead < count) Prefetch(members[i + 2 * kPrefetchAhead], 192);
-        if (i + kPrefetchAhead < count) Prefetch(&members[i + kPrefetchAhead]->GetTransform(), sizeof(Transform));
+        if (i + kPrefetchAhead < count) {
+            const Component& ahead = *members[i + kPrefetchAhead];
+            if (ahead.AskAhead(which)) AskAheadForPlace(ahead.GetObject());
+        }
         Component* component = members[i];
         if (component->life.running) {
             Guarded(component, [component] { (component->*hook)(); });
-        } else {
-            anyIdle = true;
+        } else if (firstIdle == count) {
+            firstIdle = i;
         }
     }
-    if (!anyIdle) return;
-    std::erase_if(members, [&](Component* component) {
+    if (firstIdle == count) return;
+    const auto idle = std::remove_if(members.begin() + firstIdle, members.end(), [&](Component* component) {
         if (!component->life.running) component->life.listed &= ~HookBit(which);
         return !component->life.running;
     });
+    members.erase(idle, members.end());
 }
 
 void Lifecycle::Broadcast(FunctionRef<void(Component&)> call) {

@@ -76,6 +76,8 @@ private:
     enum class Order { Tree, Execution };
 
     static bool RunsBefore(const Component* a, const Component* b);
+    /// Asks for what working out the object's place in the world reads.
+    static void AskAheadForPlace(const SceneObject& object);
     template <void (Component::*hook)()>
     void RunList(Hook which);
 

@@ -139,6 +139,14 @@ void Dust::OnFixedStep() {
     }
 }
 
+bool Dust::AskAhead(Hook hook) const {
+    if (hook != Hook::FixedStep) return true;
+    // A loose piece steers its body and leaves its transform alone; one in flight or in a whirl moves its transform.
+    const Rigidbody2D* body = _cachedRigidbody2D.UncheckedTarget();
+    if (state == StateID::Normal && body) body->AskAheadForSteering();
+    return state == StateID::Swept || state == StateID::Catched;
+}
+
 void Dust::StepNormal() {
     HandleRigidbodySimulated(true);
     Rigidbody2D& body = *_cachedRigidbody2D;

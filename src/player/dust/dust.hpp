@@ -96,6 +96,7 @@ private:
     void OnCreate() override { state = StateID::Despawn; }
     void OnFrame() override { HandleCameraVisiblityInfo(); }
     void OnFixedStep() override;
+    bool AskAhead(Hook hook) const override;
     void OnDestroy() override;
 
     void OnAllocate();

@@ -31,6 +31,8 @@ public:
 
 private:
     void OnFrame() override;
+    /// Its frame hook reads the clock and the three numbers above, and nothing of its object.
+    bool AskAhead(Hook) const override { return false; }
 };
 
 }  // namespace kelbot

@@ -128,12 +128,15 @@ TEST_F(Bodies, OutOfTheSimulationTheTransformIsAllThereIs) {
     EXPECT_NEAR(body.Rotation(), 400, 0.01f);
 
     body.SetSimulated(false);
+    body.SetVelocity({1, 2});
     body.GetTransform().SetPosition({0, 7});
     Steps();
+    EXPECT_THAT(body.Velocity(), IsAt(1, 2));
     EXPECT_FALSE(Physics2D::OverlapPoint({0, 7}));
     EXPECT_EQ(body.AttachedColliderCount(), 1);
     body.SetSimulated(true);
     EXPECT_TRUE(Physics2D::OverlapPoint({0, 7}));
+    EXPECT_THAT(body.Velocity(), IsAt(1, 2));
 }
 
 TEST_F(Bodies, WithoutAutomaticSyncOnlyWhatIsNewFollowsItsTransform) {

@@ -40,6 +40,23 @@ TEST_F(Hooks, RunByExecutionOrderThenParentsFirst) {
     EXPECT_EQ(Trace("Frame"), "disabled.Frame e.Frame a.Frame b.Frame off.Frame disabled.Frame");
 }
 
+TEST_F(Hooks, OnesThatStopInAPassAreCalledNoMoreAndComeBackInTheirPlaces) {
+    Load("- {name: a, components: [Probe]}\n- {name: b, components: [Probe]}\n"
+         "- {name: c, components: [Probe]}\n- {name: d, components: [Probe]}");
+    Steps();
+    Trace();
+    // a stops after its visit, ahead of c, which stops before its own.
+    On("b.Frame", [&](Probe&) {
+        Find("a").SetActive(false);
+        Find("c").SetActive(false);
+    });
+    Frames(2);
+    Find("c").SetActive(true);
+    Find("a").SetActive(true);
+    Frames();
+    EXPECT_EQ(Trace("Frame"), "a.Frame b.Frame d.Frame b.Frame d.Frame a.Frame b.Frame c.Frame d.Frame");
+}
+
 TEST_F(Hooks, DestroyWaitsForTheEndOfTheFrameButSilencesAtOnce) {
     Load(parentAndChild);
     Steps();
