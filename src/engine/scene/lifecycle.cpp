@@ -285,7 +285,7 @@ void Lifecycle::RunHook(Hook hook) {
 
 template <void (Component::*hook)()>
 void Lifecycle::RunList(Hook which) {
-    auto& [members, joining] = lists[static_cast<unsigned>(which)];
+    auto& [members, joining, idle] = lists[static_cast<unsigned>(which)];
     if (!joining.empty()) {
         // Merged from the back, which needs no buffer. A pooled piece comes back with the number it was made with, so
         // it may join far from the end: the kept members that run after it are found by halves and moved as a block.
@@ -304,8 +304,6 @@ void Lifecycle::RunList(Hook which) {
         }
     }
 
-    // Those before the first that was idle when visited stay listed; one that has stopped since leaves next time.
-    std::size_t firstIdle = members.size();
     const std::size_t count = members.size();
     for (std::size_t i = 0; i < count; ++i) {
         // Thousands of pieces may hear a hook, each a component and an object somewhere in memory. A hook reads the
@@ -318,16 +316,27 @@ void Lifecycle::RunList(Hook which) {
         Component* component = members[i];
         if (component->life.running) {
             Guarded(component, [component] { (component->*hook)(); });
-        } else if (firstIdle == count) {
-            firstIdle = i;
+        } else {
+            idle.push_back(i);
         }
     }
-    if (firstIdle == count) return;
-    const auto idle = std::remove_if(members.begin() + firstIdle, members.end(), [&](Component* component) {
-        if (!component->life.running) component->life.listed &= ~HookBit(which);
-        return !component->life.running;
-    });
-    members.erase(idle, members.end());
+    if (idle.empty()) return;
+    // Those that were idle at their visit leave unless they run again; one that has stopped since leaves next time. The
+    // rest move up with no look at them.
+    std::size_t kept = idle.front();
+    for (std::size_t i = kept, next = 0; i < members.size(); ++i) {
+        Component* component = members[i];
+        if (next < idle.size() && idle[next] == i) {
+            ++next;
+            if (!component->life.running) {
+                component->life.listed &= ~HookBit(which);
+                continue;
+            }
+        }
+        members[kept++] = component;
+    }
+    members.resize(kept);
+    idle.clear();
 }
 
 void Lifecycle::Broadcast(FunctionRef<void(Component&)> call) {

@@ -65,6 +65,8 @@ private:
     struct HookList {
         std::vector<Component*> members;
         std::vector<Component*> joining;
+        /// Where the members lie that were idle at their visit in the pass under way.
+        std::vector<std::size_t> idle;
     };
     static constexpr unsigned listCount = static_cast<unsigned>(Hook::Panel) + 1;
 

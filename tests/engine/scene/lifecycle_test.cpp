@@ -55,6 +55,12 @@ TEST_F(Hooks, OnesThatStopInAPassAreCalledNoMoreAndComeBackInTheirPlaces) {
     Find("a").SetActive(true);
     Frames();
     EXPECT_EQ(Trace("Frame"), "a.Frame b.Frame d.Frame b.Frame d.Frame a.Frame b.Frame c.Frame d.Frame");
+
+    // b is idle at its visit and runs again before the pass ends, so it stays in its place.
+    On("a.Frame", [&](Probe&) { Find("b").SetActive(false); });
+    On("c.Frame", [&](Probe&) { Find("b").SetActive(true); });
+    Frames(2);
+    EXPECT_EQ(Trace("Frame"), "a.Frame c.Frame d.Frame a.Frame b.Frame c.Frame d.Frame");
 }
 
 TEST_F(Hooks, DestroyWaitsForTheEndOfTheFrameButSilencesAtOnce) {
