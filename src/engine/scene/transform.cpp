@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/scene/component.hpp"
+#include "engine/scene/prefetch.hpp"
 
 namespace engine {
 namespace {
@@ -123,6 +124,13 @@ void Transform::ShowPose(Vector3 position, Quaternion rotation) {
     localStale = true;
     plainPose = -1;
     MarkStale();
+}
+
+void Transform::AskAheadForShowing(const SceneObject& object) {
+    // The reference to the object lies on the line of the local position.
+    Prefetch(&object.transform.localPosition);
+    Prefetch(&object.transform.localTurnPlain);
+    Prefetch(&object.parent);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
