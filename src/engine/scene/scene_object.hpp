@@ -187,16 +187,17 @@ private:
     void Finish(Component& component);
     std::vector<SceneObject*>& Siblings() const;
 
+    // The passes over many objects read these three together: the hooks fill out the base's last line.
+    std::uint32_t hooks = 0;
+    SceneObject* parent = nullptr;
     mutable Transform transform{*this};
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
-    SceneObject* parent = nullptr;
     /// Only a root's is set.
     Scene* scene = nullptr;
     std::vector<SceneObject*> children;
     std::vector<Component*> components;
-    std::uint32_t hooks = 0;
 
     bool activeSelf = true;
     /// Held back, with all below it, until it is complete.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/scene/component.hpp"
+#include "engine/scene/prefetch.hpp"
 
 namespace engine {
 namespace {
@@ -36,15 +37,15 @@ inline bool None(Lanes faults) {
     return (halves[0] | halves[1]) == 0;
 }
 
-inline Lanes LanesOf(const float (&four)[4]) {
-    Lanes lanes;
-    std::memcpy(&lanes, four, sizeof lanes);
-    return lanes;
+/// Put together in registers: numbers stored one by one and read back four at a time would wait on the stores.
+inline Lanes LanesOf(float a, float b, float c, float d) {
+    using Floats = float __attribute__((vector_size(16)));
+    return reinterpret_cast<Lanes>(Floats{a, b, c, d});
 }
 
-inline Lanes FaultsOf(Vector3 v) { return Faults(LanesOf({v.x, v.y, v.z, 0})); }
+inline Lanes FaultsOf(Vector3 v) { return Faults(LanesOf(v.x, v.y, v.z, 0)); }
 
-inline Lanes FaultsOf(Quaternion q) { return Faults(LanesOf({q.x, q.y, q.z, q.w})); }
+inline Lanes FaultsOf(Quaternion q) { return Faults(LanesOf(q.x, q.y, q.z, q.w)); }
 
 inline bool IsPlain(Vector3 v) { return None(FaultsOf(v)); }
 
@@ -57,7 +58,7 @@ bool IsPlainTurn(const Matrix4x4& matrix) {
     Lanes faults{};
     for (int column = 0; column < 3; ++column) {
         const float* m = matrix.m + 4 * column;
-        faults |= Faults(LanesOf({m[0], m[1], m[2], m[3]}));
+        faults |= Faults(LanesOf(m[0], m[1], m[2], m[3]));
     }
     return None(faults);
 }
@@ -113,7 +114,7 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     Written(TransformChange::Position | TransformChange::Rotation);
 }
 
-void Transform::ShowPose(Vector3 position, Quaternion rotation) {
+void Transform::ShowPose(const Vector3& position, const Quaternion& rotation) {
     const Transform* parent = Parent();
     const bool asGiven = !parent || (parent->IsPlainRoot() && IsPlain(position, rotation));
     localPosition = asGiven ? position : ThroughParent(position);
@@ -123,6 +124,13 @@ void Transform::ShowPose(Vector3 position, Quaternion rotation) {
     localStale = true;
     plainPose = -1;
     MarkStale();
+}
+
+void Transform::AskAheadForShowing(const SceneObject& object) {
+    // The reference to the object lies on the line of the local position.
+    Prefetch(&object.transform.localPosition);
+    Prefetch(&object.transform.localTurnPlain);
+    Prefetch(&object.parent);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {

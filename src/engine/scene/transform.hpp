@@ -48,7 +48,10 @@ public:
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
     /// Moves it without `OnTransformChanged`, for whoever shows a pose that is simulated elsewhere.
-    void ShowPose(Vector3 position, Quaternion rotation);
+    void ShowPose(const Vector3& position, const Quaternion& rotation);
+    /// Asks for what `ShowPose` reads and writes of the object's transform: its local pose, its marks and the way to
+    /// its parent. It reads nothing, so it may be asked while the object itself is on its way.
+    static void AskAheadForShowing(const SceneObject& object);
 
     Vector3 Right() const { return TransformDirection(Vector3::Right); }
     Vector3 Up() const { return TransformDirection(Vector3::Up); }

@@ -75,7 +75,7 @@ public:
             // Recycled pairs, their shapes and those shapes' objects lie all over memory: ask for them ahead.
             if (i + 3 * kPrefetchAhead < count) Prefetch(pairs[i + 3 * kPrefetchAhead], offsetof(Pair, next));
             if (i + 2 * kPrefetchAhead < count) {
-                for (const Shape* shape : pairs[i + 2 * kPrefetchAhead]->shapes) Prefetch(shape, 128);
+                for (const Shape* shape : pairs[i + 2 * kPrefetchAhead]->shapes) Prefetch(shape);
             }
             // Only a pair that is still listed is sure to have its shapes.
             if (i + kPrefetchAhead < count && !pairs[i + kPrefetchAhead]->removed) {

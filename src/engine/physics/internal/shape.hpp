@@ -73,8 +73,8 @@ public:
     /// In the world. There must be parts.
     b2AABB Bounds() const;
 
-    // Up to `form`, what the sweep over the pairs and the search for trigger overlaps read, on one or two lines.
-    Collider2D& collider;
+    // Up to `form`, what the sweep over the pairs and the search for trigger overlaps read, on one or two lines; the
+    // sweep reads only the first two, which share a line.
     /// The object of its body, or its own if it has none. Shapes of one family never touch each other.
     const SceneObject* family = nullptr;
     /// Whether `family` is the collider's own object, as it is for most, so that the contact report need not read
@@ -82,6 +82,7 @@ public:
     bool familyIsOwn = false;
     void SetFamily(const SceneObject& object);
     int layer = 0;
+    Collider2D& collider;
     /// The head and the length of the list that PairTable keeps for it.
     Pair* firstPair = nullptr;
     int pairCount = 0;

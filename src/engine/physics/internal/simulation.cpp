@@ -77,16 +77,29 @@ void Simulation::Unlist(Rigidbody2D& body) {
 
 template <bool readsSolver, class F>
 void Simulation::ForEachBody(const std::vector<Rigidbody2D*>& list, F visit) {
+    // Each is asked for once what leads to it has come, and only the lines that a visit reads. The component's lines
+    // are asked for here, not in a call of its own: a call that only asks ahead may be dropped as doing nothing.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + 3 * kPrefetchAhead < count) Prefetch(list[i + 3 * kPrefetchAhead], sizeof(Rigidbody2D));
+        if (i + 3 * kPrefetchAhead < count) {
+            // From the object, which the component keeps near its end, to the marks: two or three lines.
+            const char* start = reinterpret_cast<const char*>(list[i + 3 * kPrefetchAhead]);
+            Prefetch(start + sizeof(Component) - 2 * sizeof(void*));
+            Prefetch(start + sizeof(Component) - 2 * sizeof(void*) + 64);
+            Prefetch(&list[i + 3 * kPrefetchAhead]->interpolate);
+        }
         if (i + 2 * kPrefetchAhead < count) {
             const Rigidbody2D& ahead = *list[i + 2 * kPrefetchAhead];
-            if constexpr (readsSolver) Prefetch(ahead.body.get(), sizeof(Body));
-            Prefetch(&ahead.GetObject(), sizeof(SceneObject));
+            if constexpr (readsSolver) Prefetch(ahead.body.get());
+            Transform::AskAheadForShowing(ahead.GetObject());
         }
         if constexpr (readsSolver) {
-            if (i + kPrefetchAhead < count) Prefetch(list[i + kPrefetchAhead]->body->Solver(), sizeof(b2Body));
+            if (i + kPrefetchAhead < count) {
+                // The position comes first in the solver's body, and its angle just after its centre.
+                const b2Body& solver = *list[i + kPrefetchAhead]->body->Solver();
+                Prefetch(&solver.GetPosition());
+                Prefetch(&solver.GetWorldCenter() + 1);
+            }
         }
         visit(*list[i]);
     }

@@ -45,8 +45,9 @@ public:
     template <typename Visitor>
     void SettlePairs(Visitor visit) {
         pairs.Sweep([&](Pair& pair) {
-            pair.current = TouchOf(pair);
-            if (pair.current != Touch::None || pair.reported != Touch::None) {
+            // Told from the value, not from the pair just written, which the processor would wait to read back.
+            const Touch touch = pair.current = TouchOf(pair);
+            if (touch != Touch::None || pair.reported != Touch::None) {
                 visit(pair);
             } else if (pair.solverContacts == 0) {
                 PairTable::Remove(pair);
