@@ -77,8 +77,7 @@ void Simulation::Unlist(Rigidbody2D& body) {
 
 template <bool readsSolver, class F>
 void Simulation::ForEachBody(const std::vector<Rigidbody2D*>& list, F visit) {
-    // Each is asked for once what leads to it has come, and only the lines that a visit reads. The component's lines
-    // are asked for here, not in a call of its own: a call that only asks ahead may be dropped as doing nothing.
+    // Each is asked for once what leads to it has come, and only the lines that a visit reads.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + 3 * kPrefetchAhead < count) {
