@@ -69,6 +69,24 @@ TEST_F(PoolTest, AFullPoolGivesNothingUntilACopyComesBack) {
     EXPECT_EQ(Spawn(pool)->GetObject().Name(), "Mote-0");
 }
 
+TEST_F(PoolTest, TheFirstIdleCopyIsGivenWhereverOneComesBack) {
+    ObjectPool& pool = Filled("poolSize: 4");
+    std::vector<Ref<PoolableObject>> copies;
+    for (int i = 0; i < 4; ++i) copies.push_back(Spawn(pool));
+    const auto slotOf = [&](const Ref<PoolableObject>& copy) { return std::ranges::find(copies, copy) - copies.begin(); };
+
+    copies[2]->TriggerDespawnEvent();
+    EXPECT_EQ(slotOf(Spawn(pool)), 2);
+    copies[3]->TriggerDespawnEvent();
+    copies[0]->TriggerDespawnEvent();
+    EXPECT_EQ(slotOf(Spawn(pool)), 0) << "a copy given back before the last one handed out";
+    EXPECT_EQ(slotOf(Spawn(pool)), 3);
+    copies[1]->TriggerDespawnEvent();
+    copies[1]->TriggerReleaseEvent();
+    EXPECT_EQ(Spawn(pool)->GetObject().Name(), "Mote-1") << "a new copy takes the free slot";
+    EXPECT_EQ(Spawn(pool)->GetObject().Name(), "Mote-4");
+}
+
 TEST_F(PoolTest, RenewingReleasesTheIdleCopies) {
     ObjectPool& pool = Filled("poolSize: 1, renewPooledOebjects: true");
     Spawn(pool)->TriggerDespawnEvent();

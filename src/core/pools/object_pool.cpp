@@ -19,6 +19,7 @@ void ObjectPool::FillObjectPool() {
     if (!prefab) return;
     waitingPool = GetWaitingPool();
     caches.clear();
+    firstMaybeIdle = 0;
     for (int i = 0; i < poolSize; ++i) AddOneObjectToThePool();
 }
 
@@ -42,16 +43,20 @@ SceneObject* ObjectPool::AddOneObjectToThePool() {
 }
 
 SceneObject* ObjectPool::GetPooledSceneObject() {
-    for (std::size_t i = 0; i < caches.size(); ++i) {
+    for (std::size_t i = firstMaybeIdle; i < caches.size(); ++i) {
         PoolableObject* const copy = caches[i].IdleCopy();
         if (!copy) continue;
         if (renewPooledOebjects) {
             copy->TriggerReleaseEvent();
             continue;
         }
+        // Nothing was called on the way here, so every slot passed is still busy.
+        firstMaybeIdle = i;
         caches[i].generation = 0;
         return &copy->GetObject();
     }
+    // Releasing calls listeners, which may give copies back behind the walk.
+    if (!renewPooledOebjects) firstMaybeIdle = caches.size();
     if (!poolCanExpand && std::ssize(caches) >= poolSize) return nullptr;
     return AddOneObjectToThePool();
 }
@@ -60,6 +65,8 @@ void ObjectPool::AddPoolableObject(PoolableObject& po) {
     auto slot = std::ranges::find(caches, false, &GenerationCache::isValid);
     if (slot == caches.end()) slot = caches.emplace(slot);
     *slot = {.poolableObject = &po, .isValid = true};
+    po.slot = static_cast<std::size_t>(slot - caches.begin());
+    NoteMaybeIdle(po.slot);
     po.GetObject().SetName(po.GetObject().Name() + "-" + std::to_string(slot - caches.begin()));
 }
 
@@ -84,5 +91,12 @@ void ObjectPool::OnDestroy() {
 }
 
 void ObjectPool::OnQuit() { Destroy(GetObject()); }
+
+void ObjectPool::Renumber() {
+    for (std::size_t i = 0; i < caches.size(); ++i) {
+        if (PoolableObject* const copy = caches[i].poolableObject) copy->slot = i;
+    }
+    firstMaybeIdle = 0;
+}
 
 }  // namespace kelbot

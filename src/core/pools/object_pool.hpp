@@ -40,6 +40,7 @@ public:
     bool poolCanExpand = true;
     /// Each request releases the idle copies and makes a fresh one.
     bool renewPooledOebjects = false;
+    /// Only the pool changes it: each copy knows its place in it.
     std::vector<GenerationCache> caches;
     /// The parent of new copies.
     Ref<SceneObject> waitingPool;
@@ -49,6 +50,17 @@ public:
 protected:
     void OnDestroy() override;
     void OnQuit() override;
+    /// Tells each copy its slot again, after slots were dropped from `caches`.
+    void Renumber();
+
+private:
+    friend class PoolableObject;
+
+    /// A copy that may have become idle tells its pool where it lies.
+    void NoteMaybeIdle(std::size_t slot) { firstMaybeIdle = std::min(firstMaybeIdle, slot); }
+
+    /// No slot before it holds an idle copy, so that a request need not walk past all the busy ones.
+    std::size_t firstMaybeIdle = 0;
 };
 
 }  // namespace kelbot

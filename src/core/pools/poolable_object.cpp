@@ -40,6 +40,7 @@ void PoolableObject::Step(State state, const Event<>& event) {
     processingState = state;
     event();
     processedState = state;
+    if (pool && PoolableObjectUtil::IsIdle(*this)) pool->NoteMaybeIdle(slot);
 }
 
 std::vector<IPoolableListener*> PoolableObjectUtility::GetBindableListenters(const PoolableObject& poolableObject) {

@@ -47,7 +47,12 @@ public:
     Event<> onRelease;
 
 private:
+    friend class ObjectPool;
+
     void Step(State state, const Event<>& event);
+
+    /// Where it lies in its pool's slots.
+    std::size_t slot = 0;
 };
 
 namespace PoolableObjectUtility {

@@ -117,6 +117,7 @@ void SharedObjectPoolByPrefab::FinishPass(const Pass& pass, float realSeconds) {
     param.cacheResizeStress += stress * param.lastScanTimeFactor;
     if (param.cacheResizeStress > 1) {
         std::erase_if(caches, [](const GenerationCache& slot) { return !slot.isValid; });
+        Renumber();
         param.cacheResizeStress = 0;
     }
     param.cacheResizeStress = Math::Clamp01(param.cacheResizeStress);

@@ -187,13 +187,13 @@ private:
     void Finish(Component& component);
     std::vector<SceneObject*>& Siblings() const;
 
-    // The passes over many objects read these three together: the hooks fill out the base's last line.
+    // The passes over many objects read these together: the hooks and the layer fill out the base's last line.
     std::uint32_t hooks = 0;
+    int layer = 0;
     SceneObject* parent = nullptr;
     mutable Transform transform{*this};
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
     /// Only a root's is set.
     Scene* scene = nullptr;
     std::vector<SceneObject*> children;
