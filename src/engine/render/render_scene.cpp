@@ -141,7 +141,7 @@ void RenderScene::Gather(DrawList& list, const Camera& camera) {
         // A sprite renderer, the most common, keeps what its quad comes to at its end, and gathering works that out.
         if (i + 3 * kPrefetchAhead < count) Prefetch(renderers[i + 3 * kPrefetchAhead], sizeof(SpriteRenderer));
         if (i + 2 * kPrefetchAhead < count) {
-            Transform::AskAheadForPlacing(renderers[i + 2 * kPrefetchAhead]->GetObject());
+            Prefetch(&renderers[i + 2 * kPrefetchAhead]->GetObject(), sizeof(SceneObject));
         }
         if (i + kPrefetchAhead < count) {
             if (const SceneObject* parent = renderers[i + kPrefetchAhead]->GetObject().Parent()) {

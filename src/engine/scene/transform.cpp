@@ -133,14 +133,6 @@ void Transform::AskAheadForShowing(const SceneObject& object) {
     Prefetch(&object.parent);
 }
 
-void Transform::AskAheadForPlacing(const SceneObject& object) {
-    Prefetch(&object.parent);
-    // The marks come just before the turn and the scale in the world, and the two matrices after them.
-    const Transform& transform = object.transform;
-    Prefetch(&transform.stale, reinterpret_cast<const char*>(&transform.localMatrix + 1) -
-                                   reinterpret_cast<const char*>(&transform.stale));
-}
-
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     return Unscaled(localRotation.Inverse() * (ToLocal(point) - localPosition), localScale);
 }

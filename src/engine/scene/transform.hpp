@@ -52,9 +52,6 @@ public:
     /// Asks for what `ShowPose` reads and writes of the object's transform: its local pose, its marks and the way to
     /// its parent. It reads nothing, so it may be asked while the object itself is on its way.
     static void AskAheadForShowing(const SceneObject& object);
-    /// Asks for what drawing reads of the object to place it: the way to its parent, its layer, its marks and its
-    /// matrices, and not the rest of the object.
-    static void AskAheadForPlacing(const SceneObject& object);
 
     Vector3 Right() const { return TransformDirection(Vector3::Right); }
     Vector3 Up() const { return TransformDirection(Vector3::Up); }
