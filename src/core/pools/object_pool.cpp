@@ -67,7 +67,7 @@ void ObjectPool::AddPoolableObject(PoolableObject& po) {
     *slot = {.poolableObject = &po, .isValid = true};
     po.slot = static_cast<std::size_t>(slot - caches.begin());
     NoteMaybeIdle(po.slot);
-    po.GetObject().SetName(po.GetObject().Name() + "-" + std::to_string(slot - caches.begin()));
+    po.GetObject().SetName(po.GetObject().Name() + "-" + std::to_string(po.slot));
 }
 
 void ObjectPool::RemovePoolableObject(PoolableObject& po) {
