@@ -17,6 +17,7 @@ memory a step reaches for, not how long it waits for it; it takes about twice as
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -55,11 +56,21 @@ def counts_a_step(out):
     return totals["Ir"] / STEPS / 1e6, missed and missed / STEPS / 1e3
 
 
+def install_measuring_aids():
+    """Installs those of the packages that the measuring needs which this machine lacks."""
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    subprocess.run(["bash", "-c", "source cmake/prepare.sh && install_packages cmake/measure-packages.txt"], cwd=root,
+                   check=True)
+    if not shutil.which("valgrind"):
+        sys.exit("valgrind is needed to count instructions: install Debian's valgrind")
+
+
 def main():
     arguments = [argument for argument in sys.argv[1:] if argument != "--lines"]
     lines = len(arguments) < len(sys.argv) - 1
     if not arguments:
         sys.exit(__doc__)
+    install_measuring_aids()
     bench = os.path.join(arguments[0], "pebblix-bench")
     sizes = arguments[1:] or ["1024", "4096"]
     with tempfile.TemporaryDirectory() as folder:

@@ -1,8 +1,10 @@
 # Sourced by run.sh and test.sh, from the project's root.
 
+# install_packages [LIST]: installs those of the Debian packages named in LIST (cmake/packages.txt by default) that
+# are missing
 install_packages() {
     local needed missing=() sudo=()
-    read -r -d '' -a needed < <(grep -v '^#' cmake/packages.txt) || true
+    read -r -d '' -a needed < <(grep -v '^#' "${1:-cmake/packages.txt}") || true
     if ! command -v apt-get >/dev/null; then
         echo "There is no apt here. If the build fails, install your system's forms of: ${needed[*]}" >&2
         return

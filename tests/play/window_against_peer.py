@@ -18,7 +18,7 @@ import os
 import sys
 import tempfile
 
-from window_figures import TO_FIRST_STAGE, game_command, measure
+from window_figures import TO_FIRST_STAGE, game_command, install_measuring_aids, measure
 
 PEER = ["/usr/games/supertux2", "--window", "--geometry", "1280x720", "--renderer", "opengl",
         "/usr/share/games/supertux2/levels/world1/welcome_antarctica.stl"]
@@ -37,6 +37,7 @@ def main():
     options.add_argument("--seconds", type=float, default=20)
     options.add_argument("--before")
     args = options.parse_args()
+    install_measuring_aids()
     if not os.path.exists(PEER[0]):
         sys.exit("the peer is not installed: apt-get install supertux")
     build = os.path.abspath(args.build)

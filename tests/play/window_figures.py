@@ -19,6 +19,13 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+
+def install_measuring_aids():
+    """Installs those of the packages that the measuring needs which this machine lacks."""
+    subprocess.run(["bash", "-c", "source cmake/prepare.sh && install_packages && "
+                    "install_packages cmake/measure-packages.txt"], cwd=ROOT, check=True)
 # From the top left of a window of 1280 x 720: the title, the first stage on the home screen, its start button.
 TO_FIRST_STAGE = [(640, 360), (264, 377), (640, 568)]
 
@@ -102,6 +109,7 @@ def main():
     options.add_argument("--seconds", type=float, default=20)
     args = options.parse_args()
     build = os.path.abspath(args.build)
+    install_measuring_aids()
 
     with tempfile.TemporaryDirectory() as work:
         env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="x11")
